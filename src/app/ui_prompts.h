@@ -1,0 +1,31 @@
+#pragma once
+// The one seam through which every modal message box and file dialog goes,
+// so tests can answer them without a window.
+#include <QString>
+
+class QWidget;
+
+class UiPrompts {
+ public:
+  enum class Answer { Yes, No, Cancel };
+
+  virtual ~UiPrompts() = default;
+  // A message with an OK button (caption "ヴォクラ(Ver1.4.2)", exclamation icon).
+  virtual void Message(QWidget* parent, const QString& text) = 0;
+  // OK and Cancel; true for OK.
+  virtual bool OkCancel(QWidget* parent, const QString& text) = 0;
+  virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
+  // File dialogs with the filter "役割分担データ (*.vkt)"; empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& proposed) = 0;
+  // A folder chooser; empty when cancelled.
+  virtual QString ExistingDirectory(QWidget* parent) = 0;
+
+  // The prompts in use: the real dialogs unless a test installed others.
+  static UiPrompts& Current();
+  // Installs prompts (not owned); nullptr restores the real dialogs.
+  static void Install(UiPrompts* prompts);
+};
+
+// The application title, caption of every message box.
+QString AppTitle();

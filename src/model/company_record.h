@@ -1,0 +1,36 @@
+#pragma once
+// One company of the project: the prime contractor (tier 0) or a subcontractor
+// of tier 1 to 4. A plain value; every string holds code page 932 bytes.
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+// Run-time handle of the company's node in the main view's tree; never saved.
+// nullptr means no node.
+using TreeItem = const void*;
+
+inline constexpr int kTextFieldCount = 100;
+inline constexpr int kNumFieldCount = 20;
+inline constexpr int kMaxTier = 4;
+
+struct CompanyRecord {
+  TreeItem treeItem = nullptr;
+  std::string pathKey;    // ancestors' numbers and its own, joined by "/"
+  std::string companyId;  // unique number made when the company is created
+  std::string parentId;   // companyId of the parent; "0" for the prime contractor
+  std::string name;       // 会社名
+  std::int32_t tier = 0;  // 0 prime contractor, 1..4 subcontractor tiers
+  std::array<std::string, kTextFieldCount> text;
+  std::array<std::int32_t, kNumFieldCount> num{};
+
+  bool operator==(const CompanyRecord&) const = default;
+};
+
+// A company number from a local time and a pseudo-random value 0..999:
+// "%04d%02d%02d%02d%02d%02d%02d" of year, month, day, hour, minute, second, random.
+std::string MakeCompanyId(const std::tm& localTime, int random);
+
+// Clears text and num, sets companyId, and puts in the defaults of the tier
+// already set in the record. treeItem, pathKey, parentId and name are kept.
+void InitNewCompany(CompanyRecord& record, std::string companyId);

@@ -1,0 +1,33 @@
+#pragma once
+// Dates are held as yyyymmdd integers of the Western date (0 = none) and are
+// shown and printed in the Japanese era form. All texts are code page 932.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Era index = position in the full era list: 0 blank (Western year),
+// 1 令和, 2 平成, 3 昭和, 4 大正, 5 明治.
+enum EraIndex : int { EraBlank = 0, EraReiwa, EraHeisei, EraShowa, EraTaisho, EraMeiji };
+
+// The era lists of the entry pages: full (blank, 令和, 平成, 昭和, 大正, 明治)
+// for the date of birth, short (blank, 令和, 平成) for every other date.
+const std::vector<std::string>& FullEraList();
+const std::vector<std::string>& ShortEraList();
+
+struct EraDateParts {
+  int eraIndex = EraBlank;
+  std::string year, month, day;
+  bool operator==(const EraDateParts&) const = default;
+};
+
+// The four boxes of a date on an entry page.
+EraDateParts SplitEraDate(std::int32_t date);
+// The date of the four boxes; 0 when year, month or day is empty. The era
+// text is the chosen list entry ("" for the blank entry).
+std::int32_t JoinEraDate(const std::string& era, const std::string& year, const std::string& month,
+                         const std::string& day);
+
+// Printed forms: compact "令和%2d年%2d月%2d日", spaced "令和　%2d年　%2d月　%2d日";
+// the blank forms "令和　年　月　日" / "令和　　年　　月　　日" for dates up to 18680908.
+std::string FormatEraDate(std::int32_t date);
+std::string FormatEraDateSpaced(std::int32_t date);

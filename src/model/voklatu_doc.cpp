@@ -1,0 +1,62 @@
+#include "model/voklatu_doc.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+const char kUntitled[] = "無題";
+}
+
+bool PathKeyLess(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+CVoklatuDoc::CVoklatuDoc()
+    : title_(kUntitled),
+      random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+CVoklatuDoc::Position CVoklatuDoc::InsertCompany(const CompanyRecord& record) {
+  auto it = std::find_if(companies.begin(), companies.end(), [&](const CompanyRecord& r) {
+    return PathKeyLess(record.pathKey, r.pathKey);
+  });
+  return companies.insert(it, record);
+}
+
+CVoklatuDoc::Position CVoklatuDoc::AppendCompany(const CompanyRecord& record) {
+  return companies.insert(companies.end(), record);
+}
+
+void CVoklatuDoc::ReplaceCompany(Position position, const CompanyRecord& record) {
+  *position = record;
+}
+
+void CVoklatuDoc::RemoveCompany(Position position) { companies.erase(position); }
+
+void CVoklatuDoc::ClearCompanies() { companies.clear(); }
+
+std::optional<CVoklatuDoc::Position> CVoklatuDoc::FindByTreeItem(TreeItem node) {
+  if (node == nullptr) return std::nullopt;
+  for (auto it = companies.begin(); it != companies.end(); ++it)
+    if (it->treeItem == node) return it;
+  return std::nullopt;
+}
+
+std::string CVoklatuDoc::MakeCompanyId() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ::MakeCompanyId(local, static_cast<int>(random_() % 1000));
+}
+
+void CVoklatuDoc::InitNewCompany(CompanyRecord& record) {
+  ::InitNewCompany(record, MakeCompanyId());
+}
+
+bool CVoklatuDoc::OnNewDocument() {
+  pathName_.clear();
+  title_ = kUntitled;
+  modified_ = false;
+  return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Draws one page of a print job: the form of the mode, from the job's chains.
+#include <string>
+#include <vector>
+
+#include "print/form_canvas.h"
+#include "print/tier_chain.h"
+
+struct FormJob {
+  int printMode = 0;
+  std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
+  std::string projectName;           // code page 932
+};
+
+// page counts from 1. Modes 1-6 with an empty chainList draw nothing.
+void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page);

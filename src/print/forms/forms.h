@@ -1,0 +1,27 @@
+#pragma once
+// The printed forms. Each draws through a FormCanvas whose page set-up is
+// done (9-point font selected). X is the x offset of a right half: 11700 on
+// an A3 sheet, 0 when the half is the whole A4 page.
+#include <string>
+#include <vector>
+
+#include "print/form_canvas.h"
+#include "print/tier_chain.h"
+
+// 施工体制台帳 and 再下請負通知書, one company.
+void DrawLedgerLeft(FormCanvas& canvas, const TierChain& chain);
+void DrawLedgerRight(FormCanvas& canvas, const TierChain& chain, int X);
+void DrawNoticeLeft(FormCanvas& canvas, const TierChain& chain);
+void DrawNoticeRight(FormCanvas& canvas, const TierChain& chain, int X);
+
+// The company block shared by both right halves; two labels sit differently.
+enum class BlockSheet { Ledger, Notice };
+void SubcontractorBlock(FormCanvas& canvas, const CompanyRecord& company, int X, BlockSheet sheet);
+
+// Project-wide forms: one page (from 1) of the rows of BuildFormRows.
+void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+                      const std::string& projectName);
+void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
+                             int currentPage, const std::string& projectName);
+void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+                       const std::string& projectName);

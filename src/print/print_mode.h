@@ -1,0 +1,23 @@
+#pragma once
+// The form a print job produces, its paper and its page count.
+#include "print/paper.h"
+
+enum PrintMode : int {
+  NoPrintMode = 0,
+  LedgerA3 = 1,
+  LedgerLeftA4 = 2,
+  LedgerRightA4 = 3,
+  NoticeA3 = 4,
+  NoticeLeftA4 = 5,
+  NoticeRightA4 = 6,
+  OrgChart = 7,
+  EngineersLedger = 8,
+  RoleTable = 9,
+};
+
+PaperSize PaperOf(int printMode);
+Orientation OrientationOf(int printMode);
+// Rows per page of the project-wide forms (4, 3, 4), 0 for the others.
+int RowsPerPage(int printMode);
+// Pages of a job: rows per page for modes 7 to 9, else 1.
+int PageCount(int printMode, int rowCount);

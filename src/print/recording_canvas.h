@@ -1,0 +1,52 @@
+#pragma once
+// A FormCanvas back end that keeps each page as a display list of primitives,
+// for tests, the text export and replay onto another back end.
+#include <string>
+#include <vector>
+
+#include "print/form_canvas.h"
+#include "print/paper.h"
+
+struct DrawOp {
+  enum class Kind { Line, Box, Oval, Text };
+  Kind kind;
+  int x, y, w, h;                 // w, h are dx, dy for a line
+  FormFont font = FormFont::Pt9;  // for Text
+  std::string text;               // code page 932, for Text
+
+  bool operator==(const DrawOp&) const = default;
+};
+
+struct RecordedPage {
+  PaperSize paper = PaperSize::A4;
+  Orientation orientation = Orientation::Portrait;
+  std::vector<DrawOp> ops;
+};
+
+class RecordingCanvas : public FormCanvas {
+ public:
+  // Starts a new page; drawing before the first call starts an A4 portrait page.
+  void StartPage(PaperSize paper, Orientation orientation);
+  const std::vector<RecordedPage>& Pages() const { return pages_; }
+  // The ops of the current page.
+  const std::vector<DrawOp>& Ops() const;
+
+ protected:
+  void Line(int x, int y, int dx, int dy) override;
+  void Box(int x, int y, int w, int h) override;
+  void Oval(int x, int y, int w, int h) override;
+  void Text(int x, int y, FormFont font, const std::string& text) override;
+
+ private:
+  std::vector<DrawOp>& Current();
+  std::vector<RecordedPage> pages_;
+};
+
+// Draws recorded ops onto another canvas, in order.
+void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
+
+// The text form of recorded pages, one primitive per line:
+//   page N PAPER ORIENTATION / line X Y DX DY / box X Y W H / oval X Y W H /
+//   text X Y FONT "TEXT"   (FONT 5..16 or v6; TEXT in UTF-8, " and \ escaped)
+std::string OpsText(const std::vector<RecordedPage>& pages);
+std::string OpLine(const DrawOp& op);

@@ -1,0 +1,41 @@
+#pragma once
+// Copies of company data that a print job reads: one chain of orderers for a
+// one-company sheet, or the company tree cut into rows for the project-wide
+// forms, with the connector flags of each row.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/company_record.h"
+
+class CVoklatuDoc;
+
+struct TierChain {
+  std::array<std::string, 5> placedId;        // companyId placed at tier k in this row
+  std::array<std::string, 5> placedParentId;  // its parentId
+  std::array<std::string, 5> placedName;      // its name
+  std::array<CompanyRecord, 5> company;       // slot per tier (see the builders)
+  std::array<bool, 5> noLineUp{};             // no connector upward at tier k
+  std::array<bool, 5> noLineDown{};           // no connector downward at tier k
+  std::array<bool, 5> lineToChild{};          // first child placed in the same row
+
+  bool operator==(const TierChain&) const = default;
+};
+
+// The row drawn for a row position after the last row: draws nothing.
+TierChain BlankRow();
+
+// The chain of the selected company: slots 0..3 are the prime contractor, the
+// orderer's orderer, the orderer and the selected company (see the table of
+// the one-company sheets); empty when no node is selected (nullptr).
+// The document is only read; blank work records get numbers from it.
+std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected);
+
+// The same, for a company found by its companyId (used to rebuild a
+// one-company job with the current data); empty when the company is gone.
+std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId);
+
+// The company tree cut into rows with connector flags; at least one row.
+// chartRules: true for the organization chart and the engineers ledger
+// (leave out num[19] companies), false for the role table (leave out tier 4).
+std::vector<TierChain> BuildFormRows(const CVoklatuDoc& doc, bool chartRules);

@@ -1,0 +1,21 @@
+#pragma once
+// The seam between the company commands and the entry dialogs. Each call runs
+// a dialog modally on copies and, when the user confirms, writes them back and
+// returns true; on cancel the arguments are left untouched.
+#include <string>
+
+#include "model/company_record.h"
+
+class QWidget;
+
+class EntryDialogs {
+ public:
+  virtual ~EntryDialogs() = default;
+  // PrimeEntryDialog: the construction name and a tier-0 record.
+  virtual bool EditPrime(QWidget* parent, std::string& projectName, CompanyRecord& record) = 0;
+  // SubEntryDialog: a record of tier 1 to 4.
+  virtual bool EditSub(QWidget* parent, CompanyRecord& record) = 0;
+};
+
+// The real dialogs.
+EntryDialogs& DefaultEntryDialogs();

@@ -1,0 +1,40 @@
+#pragma once
+// UiPrompts for tests: records every prompt and answers from queues.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "app/ui_prompts.h"
+
+class FakePrompts : public UiPrompts {
+ public:
+  FakePrompts() { UiPrompts::Install(this); }
+  ~FakePrompts() override { UiPrompts::Install(nullptr); }
+
+  QStringList messages;                   // every text shown, in order
+  std::deque<bool> okCancelAnswers;       // default: OK
+  std::deque<Answer> yesNoCancelAnswers;  // default: Cancel
+  std::deque<QString> fileNames;          // for open, save and folder dialogs
+
+  void Message(QWidget*, const QString& text) override { messages << text; }
+  bool OkCancel(QWidget*, const QString& text) override {
+    messages << text;
+    return Pop(okCancelAnswers, true);
+  }
+  Answer YesNoCancel(QWidget*, const QString& text) override {
+    messages << text;
+    return Pop(yesNoCancelAnswers, Answer::Cancel);
+  }
+  QString OpenFileName(QWidget*) override { return Pop(fileNames, QString()); }
+  QString SaveFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
+  QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
+
+ private:
+  template <class T>
+  static T Pop(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The project file (.vkt): Shift-JIS text, a header line, the construction
+// name, then one TAB-separated line of 125 fields per company.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/voklatu_doc.h"
+
+inline constexpr int kCurrentFormatVersion = 140;
+inline constexpr int kOldFormatVersion = 130;
+
+// What a read produced. On refusal (ok false) nothing was filled and
+// message holds the system's message (code page 932).
+struct ProjectReadResult {
+  bool ok = false;
+  std::string message;
+  int formatVersion = 0;
+  std::string projectName;
+  CVoklatuDoc::CompanyList companies;
+  // Lines the writer never produces that were passed over or completed,
+  // described for the user (code page 932); empty for a clean file.
+  std::vector<std::string> warnings;
+};
+
+// Parses the bytes of a project file (a version-130 file is converted).
+ProjectReadResult ParseProjectFile(std::string_view bytes);
+// The bytes of the project file in the current format. TABs (and line breaks)
+// in the construction name, names and texts are written as spaces.
+std::string SerializeProject(const std::string& projectName,
+                             const CVoklatuDoc::CompanyList& companies);
+
+// File-system side. Errors are Japanese texts in UTF-8 naming the file and
+// the reason.
+struct FileResult {
+  bool ok = false;
+  std::string error;       // UTF-8, when !ok
+  ProjectReadResult read;  // for LoadProjectFile
+};
+
+// Reads a file into a fresh result; the caller swaps it into the document
+// only on success, so a refused file changes nothing.
+FileResult LoadProjectFile(const std::string& path);
+// Writes atomically: a temporary file in the target's folder, flushed to disk,
+// then renamed over the target. On error the old file is untouched.
+FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
+                           const CVoklatuDoc::CompanyList& companies);

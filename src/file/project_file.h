@@ -45,3 +45,11 @@ FileResult LoadProjectFile(const std::string& path);
 // then renamed over the target. On error the old file is untouched.
 FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
                            const CVoklatuDoc::CompanyList& companies);
+
+// Document level. Open: on success the document's name, companies, path and
+// title (the file name) are replaced and it is not modified; on any failure
+// it is left exactly as it was. Save: on success the TABs of projectName are
+// replaced by spaces in the document too, path and title become the file's
+// and the modified flag is cleared; on failure nothing changes.
+FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path);
+FileResult SaveDocumentFile(CVoklatuDoc& doc, const std::string& path);

@@ -1,0 +1,18 @@
+#pragma once
+// Writing forms to files without a display. Both need a QGuiApplication
+// (the command line creates one on the offscreen platform) and print what
+// went wrong on stderr in UTF-8; they return the exit status.
+#include <QString>
+
+struct ExportRequest {
+  QString output;     // OUT: a file, OUT-N.png for png, "-" for ops to stdout
+  QString form;       // sheet-a3, sheet-left, sheet-right, org-chart, engineers, roles
+  QString companyId;  // for the sheet forms
+  QString format;     // pdf (default), png, ops
+  QString projectFile;
+};
+
+// voklatu --export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt
+int RunExport(const ExportRequest& request);
+// voklatu --export-all OUTDIR FILE.vkt
+int RunExportAll(const QString& outputDir, const QString& projectFile);

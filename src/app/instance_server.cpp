@@ -44,11 +44,10 @@ bool InstanceServer::HandOver(const QString& name, const QString& absolutePath) 
 }
 
 bool InstanceServer::Listen(const QString& name) {
-  if (server_->listen(name)) return true;
-  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
+  // Listening would take the name over even from a live instance, so ask first.
   QLocalSocket probe;
   probe.connectToServer(name);
-  if (probe.waitForConnected(kConnectMs)) return false;  // another instance is running
+  if (probe.waitForConnected(kConnectMs)) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }

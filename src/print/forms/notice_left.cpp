@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace sheet;
-using enum sheet::Op;
+using namespace sheet_rows;
+using enum sheet_rows::Op;
 
 // Grid and fixed labels, in drawing order.
 constexpr LayoutRow kGrid[] = {

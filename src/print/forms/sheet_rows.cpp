@@ -2,7 +2,7 @@
 
 #include "model/sjis.h"
 
-namespace sheet {
+namespace sheet_rows {
 
 namespace {
 
@@ -103,4 +103,4 @@ void DrawDataRows(FormCanvas& canvas, std::span<const DataRow> rows, const Compa
   }
 }
 
-}  // namespace sheet
+}  // namespace sheet_rows

@@ -11,7 +11,7 @@
 #include "print/form_canvas.h"
 #include "print/tier_chain.h"
 
-namespace sheet {
+namespace sheet_rows {
 
 // The drawing operation of a row.
 enum class Op {
@@ -102,4 +102,4 @@ void DrawNoteRows(FormCanvas& canvas, std::span<const NoteRow> rows, int font, i
 void DrawDataRows(FormCanvas& canvas, std::span<const DataRow> rows, const CompanyRecord& own,
                   const TierChain* chain = nullptr, int X = 0);
 
-}  // namespace sheet
+}  // namespace sheet_rows

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "file/byte_scan.h"
 #include "model/decimal.h"
 #include "model/fields.h"
 #include "model/sjis.h"
@@ -61,15 +62,15 @@ class FieldCutter {
   bool Next(std::string_view& field) {
     if (done_) return false;
     ++count;
-    const void* tab = std::memchr(rest_.data(), '\t', rest_.size());
-    if (tab == nullptr) {
-      field = rest_;
+    const char* begin = rest_.data();
+    const char* end = begin + rest_.size();
+    const char* tab = byte_scan::Find(begin, end, '\t');
+    field = std::string_view(begin, static_cast<std::size_t>(tab - begin));
+    if (tab == end) {
       done_ = true;
-      return true;
+    } else {
+      rest_ = std::string_view(tab + 1, static_cast<std::size_t>(end - tab - 1));
     }
-    const std::size_t length = static_cast<const char*>(tab) - rest_.data();
-    field = rest_.substr(0, length);
-    rest_.remove_prefix(length + 1);
     return true;
   }
   // Everything not yet cut, TABs included; false when none is left.
@@ -95,12 +96,12 @@ int ParseCompanyLine(std::string_view line, CompanyRecord& record) {
   ForEachField(
       record,
       [&](std::string& text) {
-        if (cutter.Next(field)) text.assign(field.data(), field.size());
+        if (cutter.Next(field)) text = std::string(field);  // constructing beats assign
       },
       [&](std::int32_t& number) {
         if (cutter.Next(field)) number = ParseLeadingDecimal(field);
       });
-  if (cutter.Rest(field)) record.pathKey.assign(field.data(), field.size());
+  if (cutter.Rest(field)) record.pathKey = std::string(field);
   return cutter.count;
 }
 
@@ -133,20 +134,33 @@ ProjectReadResult Refused(const char* utf8Message) {
   return result;
 }
 
-// Appends text with every TAB, CR and LF written as one space (tabsToo false:
-// only the line breaks), so that no field can split or shift a line.
-void AppendField(std::string& out, const std::string& text, bool tabsToo = true) {
-  const std::size_t start = out.size();
-  out.append(text);
-  for (char* p = out.data() + start; p != out.data() + out.size(); ++p)
-    if (*p == '\n' || *p == '\r' || (tabsToo && *p == '\t')) *p = ' ';
-}
+// Writes into a buffer sized beforehand, so no append checks its capacity.
+class Writer {
+ public:
+  explicit Writer(std::string& out, std::size_t capacity) : out_(out) {
+    out_.resize(capacity);
+    p_ = out_.data();
+  }
+  ~Writer() { out_.resize(static_cast<std::size_t>(p_ - out_.data())); }
+  void Raw(std::string_view bytes) {
+    std::memcpy(p_, bytes.data(), bytes.size());
+    p_ += bytes.size();
+  }
+  // Text with every TAB, CR and LF written as one space (tabsToo false: only
+  // the line breaks), so that no field can split or shift a line.
+  void Text(const std::string& text, bool tabsToo = true) {
+    byte_scan::CopyWithoutBreaks(p_, text.data(), text.size(), tabsToo);
+    p_ += text.size();
+  }
+  void Number(std::int32_t value) { p_ = std::to_chars(p_, p_ + kMaxNumberLength, value).ptr; }
+  void Char(char c) { *p_++ = c; }
 
-void AppendNumber(std::string& out, std::int32_t value) {
-  char buffer[16];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  out.append(buffer, end);
-}
+  static constexpr std::size_t kMaxNumberLength = 11;  // "-2147483648"
+
+ private:
+  std::string& out_;
+  char* p_;
+};
 
 }  // namespace
 
@@ -207,28 +221,30 @@ std::string SerializeProject(const std::string& projectName,
                              const CVoklatuDoc::CompanyList& companies) {
   std::size_t size = kHeaderLine.size() + projectName.size() + 1;
   for (const CompanyRecord& r : companies) {
-    size += r.pathKey.size() + kFieldsPerLine + (kNumFieldCount + 1) * 11;
+    size += r.pathKey.size() + kFieldsPerLine + (kNumFieldCount + 1) * Writer::kMaxNumberLength;
     ForEachField(
         r, [&](const std::string& t) { size += t.size(); }, [](std::int32_t) {});
   }
   std::string out;
-  out.reserve(size);
-  out.append(kHeaderLine);
-  AppendField(out, projectName);
-  out.push_back('\n');
-  for (const CompanyRecord& r : companies) {
-    ForEachField(
-        r,
-        [&](const std::string& t) {
-          AppendField(out, t);
-          out.push_back('\t');
-        },
-        [&](std::int32_t n) {
-          AppendNumber(out, n);
-          out.push_back('\t');
-        });
-    AppendField(out, r.pathKey, /*tabsToo=*/false);
-    out.push_back('\n');
+  {
+    Writer w(out, size);
+    w.Raw(kHeaderLine);
+    w.Text(projectName);
+    w.Char('\n');
+    for (const CompanyRecord& r : companies) {
+      ForEachField(
+          r,
+          [&](const std::string& t) {
+            w.Text(t);
+            w.Char('\t');
+          },
+          [&](std::int32_t n) {
+            w.Number(n);
+            w.Char('\t');
+          });
+      w.Text(r.pathKey, /*tabsToo=*/false);
+      w.Char('\n');
+    }
   }
   return out;
 }

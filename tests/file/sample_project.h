@@ -26,8 +26,10 @@ inline CompanyRecord Company(int index, int tier, const CompanyRecord* parent) {
   static const std::string kPeople[] = {Sjis("山田　太郎"), Sjis("佐藤　花子"), Sjis("鈴木　一郎"),
                                         Sjis("高橋　健二"), Sjis("田中　美和")};
   static const std::string kAddress = Sjis("東京都千代田区丸の内一丁目２番３号　丸の内ビル５階");
-  static const std::string kWork = Sjis("庁舎新築工事に伴う鉄筋コンクリート躯体工事一式");
-  static const std::string kDuty = Sjis("施工計画の作成、工程管理、品質管理、安全管理");
+  static const std::string kWork =
+      Sjis("庁舎新築工事に伴う鉄筋コンクリート躯体工事一式（地下１階、地上５階）");
+  static const std::string kDuty =
+      Sjis("施工計画の作成、工程管理、品質管理、安全管理、工事写真の整理及び提出");
   CompanyRecord r;
   r.tier = tier;
   InitNewCompany(r, Number("2004040112%05d", index));
@@ -61,13 +63,17 @@ inline CompanyRecord Company(int index, int tier, const CompanyRecord* parent) {
   r.text[tf::ChiefName] = pick(kPeople);
   r.text[tf::Spec1Name] = pick(kPeople);
   r.text[tf::Spec1Work1] = Sjis("鉄筋コンクリート工事");
-  r.text[tf::Spec1Work2] = Sjis("型枠工事");
+  r.text[tf::Spec1Work2] = Sjis("型枠工事及び打設時の立会い");
   r.text[tf::ContractAmount] = Number("%d000", 12345 + index);
   r.text[tf::ManagementWork1] = kDuty;
   r.text[tf::ManagementWork2] = Sjis("下請負人の指導監督");
   r.text[tf::DirectLabourText] = Sjis("鉄筋工、型枠大工");
   r.text[tf::DirectOwnMachineText] = Sjis("バックホウ０．４５㎥");
+  r.text[tf::DirectLeaseMachineText] = Sjis("ラフタークレーン２５ｔ吊");
+  r.text[tf::DirectMaterialText] = Sjis("生コンクリート、異形鉄筋ＳＤ３４５");
+  r.text[tf::SafetyPromoter] = pick(kPeople);
   r.text[tf::Rank] = "A";
+  r.text[tf::RankValue] = Number("%d", 800 + index % 200);
   r.num[nf::RegisteredDate] = 20190501 + index % 28;
   r.num[nf::License1Authority] = 1 + index % 2;
   r.num[nf::License1Class] = 2;

@@ -1,0 +1,76 @@
+#include "tree_row_fixtures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "model/fields.h"
+#include "model/sjis.h"
+
+CompanyRecord FixtureCompany(const std::string& id, const std::string& parentId, int tier,
+                             const std::string& utf8Name, int fullTime) {
+  CompanyRecord c;
+  c.companyId = id;
+  c.parentId = parentId;
+  c.tier = tier;
+  c.name = Sjis(utf8Name);
+  for (int k = 0; k < kTextFieldCount; ++k) c.text[k] = "t" + std::to_string(k);
+  c.num[nf::PeriodFrom] = 20240401;
+  c.num[nf::PeriodTo] = 20250331;
+  c.num[nf::ChiefBirthDate] = 19700115;
+  c.num[nf::ChiefFullTime] = fullTime;
+  return c;
+}
+
+std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs) {
+  std::vector<TierChain> rows;
+  TierChain g;
+  for (const RowSpec& spec : specs) {
+    TierChain row;
+    row.company = g.company;
+    for (const CompanyRecord* c : spec.placed) {
+      const int t = c->tier;
+      row.company[t] = *c;
+      row.placedId[t] = c->companyId;
+      row.placedParentId[t] = c->parentId;
+      row.placedName[t] = c->name;
+      if (t > 0 && row.placedId[t - 1] == c->parentId) row.lineToChild[t - 1] = true;
+    }
+    std::string f = spec.flags;
+    std::erase(f, ' ');
+    for (int t = 1; t <= 4; ++t) {
+      row.noLineUp[t] = f.at(2 * (t - 1)) == 'x';
+      row.noLineDown[t] = f.at(2 * (t - 1) + 1) == 'x';
+    }
+    rows.push_back(row);
+    g = row;
+  }
+  return rows;
+}
+
+std::vector<std::string> PageLines(const RecordedPage& page) {
+  std::vector<std::string> lines;
+  for (const DrawOp& op : page.ops) lines.push_back(OpLine(op));
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& utf8) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find(utf8) != std::string::npos;
+  }));
+}
+
+std::string GoldenText(const std::string& name) {
+  std::ifstream in(std::string(VOKLATU_TEST_DATA) + "/forms/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteActual(const std::string& name, const std::string& text) {
+  std::ofstream(name + ".actual") << text;
+}

@@ -10,28 +10,11 @@
 namespace {
 
 std::vector<RecordedPage> Ledger(const std::vector<TierChain>& rows, int pages) {
-  RecordingCanvas canvas;
-  for (int page = 1; page <= pages; ++page) {
-    canvas.StartPage(PaperSize::A4, Orientation::Landscape);
-    DrawEngineersLedgerPage(canvas, rows, page, Sjis("県道改良工事"));
-  }
-  return canvas.Pages();
-}
-
-void ExpectGolden(const std::vector<RecordedPage>& pages, const std::string& name) {
-  const std::string text = OpsText(pages);
-  EXPECT_EQ(text, GoldenText(name)) << "see " << name << ".actual";
-  if (text != GoldenText(name)) WriteActual(name, text);
+  return DrawPages(DrawEngineersLedgerPage, PaperSize::A4, Orientation::Landscape, rows, pages);
 }
 
 // Outlines of subcontractor cards (2600 × 3000) on a page, as "x y".
-std::vector<std::string> Cards(const RecordedPage& page) {
-  std::vector<std::string> cards;
-  for (const DrawOp& op : page.ops)
-    if (op.kind == DrawOp::Kind::Box && op.w == 2600 && op.h == -3000)
-      cards.push_back(std::to_string(op.x) + " " + std::to_string(op.y));
-  return cards;
-}
+std::vector<std::string> Cards(const RecordedPage& page) { return BoxesOfSize(page, 2600, -3000); }
 
 std::vector<std::string> Ovals(const RecordedPage& page) {
   std::vector<std::string> ovals;

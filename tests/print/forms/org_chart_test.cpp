@@ -10,27 +10,12 @@
 namespace {
 
 std::vector<RecordedPage> Chart(const std::vector<TierChain>& rows, int pages) {
-  RecordingCanvas canvas;
-  for (int page = 1; page <= pages; ++page) {
-    canvas.StartPage(PaperSize::A3, Orientation::Landscape);
-    DrawOrgChartPage(canvas, rows, page, Sjis("県道改良工事"));
-  }
-  return canvas.Pages();
-}
-
-void ExpectGolden(const std::vector<RecordedPage>& pages, const std::string& name) {
-  const std::string text = OpsText(pages);
-  EXPECT_EQ(text, GoldenText(name)) << "see " << name << ".actual";
-  if (text != GoldenText(name)) WriteActual(name, text);
+  return DrawPages(DrawOrgChartPage, PaperSize::A3, Orientation::Landscape, rows, pages);
 }
 
 // Box outlines of company boxes (3500 × 2500) on a page, as "x y".
 std::vector<std::string> CompanyBoxes(const RecordedPage& page) {
-  std::vector<std::string> boxes;
-  for (const DrawOp& op : page.ops)
-    if (op.kind == DrawOp::Kind::Box && op.w == 3500 && op.h == -2500)
-      boxes.push_back(std::to_string(op.x) + " " + std::to_string(op.y));
-  return boxes;
+  return BoxesOfSize(page, 3500, -2500);
 }
 
 const CompanyRecord P = FixtureCompany("100", "0", 0, "元請建設株式会社");

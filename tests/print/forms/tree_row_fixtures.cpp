@@ -1,5 +1,7 @@
 #include "tree_row_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -64,13 +66,29 @@ int CountContaining(const std::vector<std::string>& lines, const std::string& ut
   }));
 }
 
-std::string GoldenText(const std::string& name) {
-  std::ifstream in(std::string(VOKLATU_TEST_DATA) + "/forms/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::vector<RecordedPage> DrawPages(FormPageFn draw, PaperSize paper, Orientation orientation,
+                                    const std::vector<TierChain>& rows, int pages) {
+  RecordingCanvas canvas;
+  for (int page = 1; page <= pages; ++page) {
+    canvas.StartPage(paper, orientation);
+    draw(canvas, rows, page, Sjis("県道改良工事"));
+  }
+  return canvas.Pages();
 }
 
-void WriteActual(const std::string& name, const std::string& text) {
-  std::ofstream(name + ".actual") << text;
+std::vector<std::string> BoxesOfSize(const RecordedPage& page, int w, int h) {
+  std::vector<std::string> boxes;
+  for (const DrawOp& op : page.ops)
+    if (op.kind == DrawOp::Kind::Box && op.w == w && op.h == h)
+      boxes.push_back(std::to_string(op.x) + " " + std::to_string(op.y));
+  return boxes;
+}
+
+void ExpectGolden(const std::vector<RecordedPage>& pages, const std::string& name) {
+  std::ifstream in(std::string(VOKLATU_TEST_DATA) + "/forms/" + name);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  const std::string text = OpsText(pages);
+  EXPECT_EQ(text, golden.str()) << "see " << name << ".actual";
+  if (text != golden.str()) std::ofstream(name + ".actual") << text;
 }

@@ -32,7 +32,13 @@ std::vector<std::string> PageLines(const RecordedPage& page);
 bool HasLine(const std::vector<std::string>& lines, const std::string& line);
 // Lines of the page that contain the UTF-8 text.
 int CountContaining(const std::vector<std::string>& lines, const std::string& utf8);
-// The ops text of the pages compared with a file under tests/data/forms;
-// writes NAME.actual next to the build's working directory when they differ.
-std::string GoldenText(const std::string& name);
-void WriteActual(const std::string& name, const std::string& text);
+// Pages 1 .. pages of a project-wide form for the rows, on the given paper,
+// with the construction name "県道改良工事".
+using FormPageFn = void (*)(FormCanvas&, const std::vector<TierChain>&, int, const std::string&);
+std::vector<RecordedPage> DrawPages(FormPageFn draw, PaperSize paper, Orientation orientation,
+                                    const std::vector<TierChain>& rows, int pages);
+// Box outlines of one size on a page, as "x y", in drawing order.
+std::vector<std::string> BoxesOfSize(const RecordedPage& page, int w, int h);
+// Expects the ops text of the pages to equal the file tests/data/forms/NAME;
+// writes NAME.actual into the working directory when they differ.
+void ExpectGolden(const std::vector<RecordedPage>& pages, const std::string& name);

@@ -138,4 +138,14 @@ TEST(EngineersLedger, LongNamesAreCut) {
   EXPECT_EQ(CountContaining(lines, "九十\""), 0);
 }
 
+TEST(EngineersLedger, LeftOutSubcontractorHasNoCardNorHasItsSubtree) {
+  const auto pages = Ledger(BuildFormRows(LeftOutProject(), true), 1);
+  const auto lines = PageLines(pages[0]);
+  EXPECT_EQ(Cards(pages[0]), (std::vector<std::string>{"3950 -1300", "3950 -4500"}));
+  EXPECT_EQ(CountContaining(lines, "除外"), 0);
+  EXPECT_TRUE(HasLine(lines, "line 3700 -2900 0 -1600"));
+  EXPECT_TRUE(HasLine(lines, "line 3700 -6100 0 1600"));
+  EXPECT_FALSE(HasLine(lines, "line 3700 -6100 0 -1600"));
+}
+
 }  // namespace

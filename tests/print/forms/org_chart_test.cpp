@@ -145,4 +145,16 @@ TEST(OrgChart, LongTextsAreCutAndBlankDatesPrintTheEmptyForm) {
   EXPECT_TRUE(HasLine(lines, "text 9300 -4750 7 \"令和 7年 3月31日\""));
 }
 
+TEST(OrgChart, LeftOutSubcontractorTakesItsSubtreeAndTheLinesClose) {
+  const auto pages = Chart(BuildFormRows(LeftOutProject(), true), 1);
+  const auto lines = PageLines(pages[0]);
+  EXPECT_EQ(CompanyBoxes(pages[0]), (std::vector<std::string>{"7000 -2500", "7000 -5700"}));
+  EXPECT_EQ(CountContaining(lines, "除外"), 0);
+  // The siblings on both sides of the gap are joined, and the run ends at the last.
+  EXPECT_TRUE(HasLine(lines, "line 6800 -3725 0 -1600"));
+  EXPECT_TRUE(HasLine(lines, "line 6800 -6925 0 1600"));
+  EXPECT_FALSE(HasLine(lines, "line 6800 -6925 0 -1600"));
+  EXPECT_TRUE(HasLine(lines, "text 8950 -5750 8 \"乙工業\""));
+}
+
 }  // namespace

@@ -50,6 +50,24 @@ std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs) {
   return rows;
 }
 
+CVoklatuDoc LeftOutProject() {
+  CVoklatuDoc doc;
+  doc.projectName = Sjis("県道改良工事");
+  auto add = [&](const char* id, const char* parent, int tier, const char* name,
+                 const char* pathKey) {
+    CompanyRecord c = FixtureCompany(id, parent, tier, name);
+    c.pathKey = pathKey;
+    return c;
+  };
+  CompanyRecord x = add("120", "100", 1, "除外工業", "100/120");
+  x.num[nf::LeaveOutOfChart] = 1;
+  for (const CompanyRecord& c :
+       {add("100", "0", 0, "元請建設株式会社", "100"), add("110", "100", 1, "甲工業", "100/110"), x,
+        add("121", "120", 2, "除外の下", "100/120/121"), add("130", "100", 1, "乙工業", "100/130")})
+    doc.AppendCompany(c);
+  return doc;
+}
+
 std::vector<std::string> PageLines(const RecordedPage& page) {
   std::vector<std::string> lines;
   for (const DrawOp& op : page.ops) lines.push_back(OpLine(op));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/company_record.h"
+#include "model/voklatu_doc.h"
 #include "print/recording_canvas.h"
 #include "print/tier_chain.h"
 
@@ -26,6 +27,11 @@ struct RowSpec {
 // The rows in order; company slots carry over from row to row as they do
 // in the row builder.
 std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs);
+
+// A project of companies given in list order as (id, parentId, tier, name):
+// the prime contractor P "100"; first tier A "110", X "120" marked
+// "体系図、技術者台帳に印刷しない。" with X1 "121" below it, and B "130".
+CVoklatuDoc LeftOutProject();
 
 // Every op of one drawn page as ops text lines.
 std::vector<std::string> PageLines(const RecordedPage& page);

@@ -23,12 +23,6 @@ QString ErrorText(const FileResult& result) {
 
 }  // namespace
 
-QString SaveNotice() {
-  return QStringLiteral(
-      "今回保存したデータには工事特有の番号が付加してあります。\n"
-      "今後内容を追加・修正する場合には必ず保存したファイルのデータに対し行って下さい。");
-}
-
 QString ProposedFileName(const QString& title) {
   QString name = title;
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
@@ -98,7 +92,7 @@ bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
-  UiPrompts::Current().Message(parent, SaveNotice());
+  UiPrompts::Current().Message(parent, QString::fromUtf8(SaveNoticeText()));
   recent_.Add(path);
   if (onSaved) onSaved();
   return true;

@@ -37,7 +37,5 @@ class DocumentSequence {
   RecentFiles& recent_;
 };
 
-// The notice shown after every save.
-QString SaveNotice();
 // The name proposed for a project without a file: its title with ".vkt".
 QString ProposedFileName(const QString& title);

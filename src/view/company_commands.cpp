@@ -29,7 +29,7 @@ void CVoklatuView::NewProject() {
   doc_.projectName = name;
   ShowProjectName();
   record.pathKey = record.companyId;
-  record.parentId = "0";
+  record.parentId = std::string(1, '0');  // "0": no parent (not a literal: GCC 12 warns falsely)
   tree_->clear();
   record.treeItem = CompanyTree::Handle(AddNode(nullptr, record.name));
   doc_.AppendCompany(record);

@@ -79,7 +79,7 @@ class DocumentSequenceTest : public QObject {
                                             ? QStringLiteral("既存.vkt への変更を保存しますか?")
                                             : QStringLiteral("新しい工事 への変更を保存しますか?"));
     QCOMPARE(!project.doc.IsModified(), saved);
-    QCOMPARE(prompts.messages.contains(SaveNotice()), saved);
+    QCOMPARE(prompts.messages.contains(QString::fromUtf8(SaveNoticeText())), saved);
     const QString target = hasFile ? project.path : dir_->filePath(QStringLiteral("新規.vkt"));
     QCOMPARE(ReadAll(project.path) != oldBytes || QFile::exists(target) != hasFile, saved);
     if (saved) {
@@ -165,7 +165,7 @@ class DocumentSequenceTest : public QObject {
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages[0].contains(QStringLiteral("既存.vkt")),
              qPrintable(prompts.messages[0]));
-    QVERIFY(!prompts.messages.contains(SaveNotice()));
+    QVERIFY(!prompts.messages.contains(QString::fromUtf8(SaveNoticeText())));
     QCOMPARE(ReadAll(project.path), oldBytes);
     QVERIFY(project.doc.IsModified());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"既存.vkt"});
@@ -180,7 +180,7 @@ class DocumentSequenceTest : public QObject {
     prompts.fileNames.push_back(dir_->filePath(QStringLiteral("copy")));
     QVERIFY(project.sequence.SaveAs(nullptr));
     QCOMPARE(QString::fromStdString(project.doc.PathName()), dir_->filePath("copy.vkt"));
-    QCOMPARE(prompts.messages, QStringList{SaveNotice()});
+    QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
   }
 
   void recentFilesKeepFourNewestFirstBetweenRuns() {

@@ -44,6 +44,15 @@ QString SamplePath() {
                          QStringLiteral("/../../examples/sample.vkt"));
 }
 
+// A frame over its own document, with prompts and dialogs answered by fakes.
+struct Frame {
+  FakePrompts prompts;
+  CVoklatuDoc doc;
+  RecentFiles recent;
+  FakeEntryDialogs dialogs;
+  CMainFrame frame{doc, recent, dialogs};
+};
+
 }  // namespace
 
 class MainFrameTest : public QObject {
@@ -59,10 +68,8 @@ class MainFrameTest : public QObject {
   }
 
   void captionMenuAndStatusBar() {
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();
     QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
@@ -86,10 +93,8 @@ class MainFrameTest : public QObject {
   }
 
   void frameShrinksToTheFormAndNeverGrows() {
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -102,11 +107,8 @@ class MainFrameTest : public QObject {
   }
 
   void recentEntriesOpenTheirFileAndDropOutWhenGone() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     const QString a = dir_->filePath(QStringLiteral("a&b.vkt"));
     const QString b = dir_->filePath(QStringLiteral("b.vkt"));
     WriteBytes(a, ProjectBytes("工事Ａ", "元請Ａ"));
@@ -131,11 +133,8 @@ class MainFrameTest : public QObject {
   }
 
   void closingAsksForAModifiedProject() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.show();
     QVERIFY(frame.close());  // not modified: no question
     QVERIFY(prompts.messages.isEmpty());
@@ -154,11 +153,8 @@ class MainFrameTest : public QObject {
   // A new project on unsaved work asks first; Cancel opens no dialog, Yes
   // saves before the dialog opens.
   void newProjectOffersToSaveFirst() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     const QString path = dir_->filePath(QStringLiteral("work.vkt"));
     WriteBytes(path, ProjectBytes("工事", "元請"));
     QVERIFY(frame.OpenFile(path));
@@ -229,11 +225,8 @@ class MainFrameTest : public QObject {
 
   // While a modal dialog is open the handed-over file waits for it to close.
   void handOverWaitsForAModalDialog() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.show();
     QDialog modal(&frame);
     modal.setModal(true);

@@ -3,11 +3,7 @@
 // form defined in both places fails to link, so none is lost silently).
 #include "print/forms/forms.h"
 
-void DrawLedgerLeft(FormCanvas&, const TierChain&) {}
-
 void DrawLedgerRight(FormCanvas&, const TierChain&, int) {}
-
-void DrawNoticeLeft(FormCanvas&, const TierChain&) {}
 
 void DrawNoticeRight(FormCanvas&, const TierChain&, int) {}
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "entry/edit_box.h"
 #include "model/sjis.h"
@@ -73,7 +74,10 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
           auto* note = new QLabel(Label(row.text), this);
           note->setWordWrap(true);
           note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-          note->setGeometry(du.Rect(row.x, row.y, row.w, row.h));
+          const QRect rect = du.Rect(row.x, row.y, row.w, row.h);
+          // Taller than given when the face needs more lines than the original.
+          note->setGeometry(rect.x(), rect.y(), rect.width(),
+                            std::max(rect.height(), note->heightForWidth(rect.width())));
         } else {
           MakeText(this, du, row.x, row.y, Label(row.text));
         }

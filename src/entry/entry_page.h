@@ -112,8 +112,9 @@ constexpr Row Trades(int y1, int y2, Field field) {
 // Lists at (x, yLists), edits at (x, yEdits); the other-text box otherWidth
 // wide. The slot brings its labels: the caption ("資格免許１") left of them,
 // "資格免許名", "技術士選択科目・免許者", "資格者番号", "その他の内容".
-constexpr Row Qualification(int x, int yLists, int yEdits, int otherWidth, QualificationSlot slot,
-                            const char* caption, QualificationList list = QualificationList::Full) {
+constexpr Row QualificationBoxes(int x, int yLists, int yEdits, int otherWidth,
+                                 QualificationSlot slot, const char* caption,
+                                 QualificationList list = QualificationList::Full) {
   return {.kind = RowKind::Qualification,
           .x = x,
           .y = yLists,

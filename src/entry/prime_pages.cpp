@@ -84,8 +84,8 @@ constexpr Row kPage2[] = {
     Frame(220, 72, 60, 32, "権限及び意見\n申 出 方 法"),
     Edit(284, 74, 148, T(tf::AgentAuthority), "現場代理人 権限"),
     Edit(284, 88, 148, T(tf::AgentOpinion), "現場代理人 意見申出方法"),
-    Qualification(157, 107, 124, 148, kAgentQual1, "資格免許１"),
-    Qualification(157, 144, 160, 148, kAgentQual2, "資格免許２"),
+    QualificationBoxes(157, 107, 124, 148, kAgentQual1, "資格免許１"),
+    QualificationBoxes(157, 144, 160, 148, kAgentQual2, "資格免許２"),
 };
 
 constexpr Row kPage3[] = {
@@ -95,9 +95,9 @@ constexpr Row kPage3[] = {
     Date(304, 7, N(nf::ChiefBirthDate), EraList::Full),
     Choice(76, 24, "監理技術者", 141, 24, "主任技術者", N(nf::ChiefKind)),
     Choice(221, 24, "専任", 270, 24, "非専任", N(nf::ChiefFullTime)),
-    Qualification(157, 43, 60, 148, kChiefQual1, "資格免許１",
-                  QualificationList::WithoutCertificate),
-    Qualification(157, 80, 96, 148, kChiefQual2, "資格免許２"),
+    QualificationBoxes(157, 43, 60, 148, kChiefQual1, "資格免許１",
+                       QualificationList::WithoutCertificate),
+    QualificationBoxes(157, 80, 96, 148, kChiefQual2, "資格免許２"),
     Note(11, 56, 49, 52, "※監理技術者の場合は、「資格免許２」の欄の監理技術者証を選択して下さい。"),
     CertificateRule(),
     // Specialist engineer 1.
@@ -106,16 +106,16 @@ constexpr Row kPage3[] = {
     Frame(220, 114, 60, 30, "担　　当\n工事内容"),
     Edit(284, 115, 86, T(tf::Spec1Work1), "担当工事内容（１行目）"),
     Edit(284, 129, 148, T(tf::Spec1Work2), "担当工事内容（２行目）"),
-    Qualification(156, 149, 165, 148, kSpec1Qual1, "資格免許１"),
-    Qualification(156, 185, 201, 148, kSpec1Qual2, "資格免許２"),
+    QualificationBoxes(156, 149, 165, 148, kSpec1Qual1, "資格免許１"),
+    QualificationBoxes(156, 185, 201, 148, kSpec1Qual2, "資格免許２"),
     // Specialist engineer 2.
     Frame(4, 219, 64, 30, "専　　   門\n技 術 者 名"),
     Edit(71, 226, 86, T(tf::Spec2Name), "専門技術者名（２人目）"),
     Frame(220, 218, 60, 30, "担　　当\n工事内容"),
     Edit(284, 220, 86, T(tf::Spec2Work1), "担当工事内容（２人目、１行目）"),
     Edit(284, 234, 148, T(tf::Spec2Work2), "担当工事内容（２人目、２行目）"),
-    Qualification(156, 254, 270, 148, kSpec2Qual1, "資格免許１"),
-    Qualification(156, 290, 306, 148, kSpec2Qual2, "資格免許２"),
+    QualificationBoxes(156, 254, 270, 148, kSpec2Qual1, "資格免許１"),
+    QualificationBoxes(156, 290, 306, 148, kSpec2Qual2, "資格免許２"),
     Text(7, 326, "※施工体系図には、専門技術者の担当工事内容の１行目のみが印刷されます。"),
 };
 

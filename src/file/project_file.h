@@ -10,6 +10,11 @@
 inline constexpr int kCurrentFormatVersion = 140;
 inline constexpr int kOldFormatVersion = 130;
 
+// The system's messages about project files, UTF-8.
+const char* NotProjectDataText();      // "役割分担データではありません。"
+const char* UnsupportedVersionText();  // a version newer than 140
+const char* SaveNoticeText();          // shown by the window after every save
+
 // What a read produced. On refusal (ok false) nothing was filled and
 // message holds the system's message (code page 932).
 struct ProjectReadResult {
@@ -18,15 +23,22 @@ struct ProjectReadResult {
   int formatVersion = 0;
   std::string projectName;
   CVoklatuDoc::CompanyList companies;
-  // Lines the writer never produces that were passed over or completed,
-  // described for the user (code page 932); empty for a clean file.
+  // Short lines (fewer than 125 fields), read with the missing fields empty
+  // or zero, one text per line for the user (code page 932). Empty lines are
+  // skipped silently: they hold no company.
   std::vector<std::string> warnings;
 };
 
+// A text as the writer writes the construction name, names and texts: every
+// TAB, CR and LF replaced by one space.
+std::string AsWrittenText(std::string text);
+
 // Parses the bytes of a project file (a version-130 file is converted).
 ProjectReadResult ParseProjectFile(std::string_view bytes);
-// The bytes of the project file in the current format. TABs (and line breaks)
-// in the construction name, names and texts are written as spaces.
+// The bytes of the project file in the current format. TABs and line breaks
+// in the construction name, names and texts are written as spaces; line
+// breaks in companyId, parentId and pathKey too (TABs in companyId and
+// parentId as well), so that no value can split or shift a line.
 std::string SerializeProject(const std::string& projectName,
                              const CVoklatuDoc::CompanyList& companies);
 

@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "print/form_canvas.h"
+#include "print/recording_canvas.h"
 #include "print/tier_chain.h"
 
 struct FormJob {
   int printMode = 0;
   std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
   std::string projectName;           // code page 932
+  std::string sheetCompanyId;        // modes 1-6: the company the sheet is of
 };
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.
 void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page);
+
+// Every page of the job, on the mode's paper and orientation.
+std::vector<RecordedPage> RecordJob(const FormJob& job);

@@ -21,3 +21,9 @@ Orientation OrientationOf(int printMode);
 int RowsPerPage(int printMode);
 // Pages of a job: rows per page for modes 7 to 9, else 1.
 int PageCount(int printMode, int rowCount);
+
+// The three one-company sheet commands.
+enum class SheetSide { A3, Left, Right };
+// The mode of a one-company sheet: the ledger (1, 2, 3) for the prime
+// contractor and first-tier subcontractors, else the notice (4, 5, 6).
+int SheetMode(SheetSide side, int tier);

@@ -25,6 +25,10 @@ struct TierChain {
 // The row drawn for a row position after the last row: draws nothing.
 TierChain BlankRow();
 
+// The record a selected node stands for: the first holding the node, the
+// last of the list when none does; nullptr for no node or no companies.
+const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected);
+
 // The chain of the selected company: slots 0..3 are the prime contractor, the
 // orderer's orderer, the orderer and the selected company (see the table of
 // the one-company sheets); empty when no node is selected (nullptr).

@@ -1,6 +1,6 @@
-#include "print/qt/export_command.h"
-
 #include <cstdio>
+
+#include "print/qt/export_command.h"
 
 // Placeholder until the project-wide forms exist.
 int RunExportAll(const QString&, const QString&) {

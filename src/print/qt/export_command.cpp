@@ -1,9 +1,16 @@
 #include "print/qt/export_command.h"
 
-#include <cstdio>
+#include "file/project_file.h"
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
 
-// Placeholder until the print pipeline exists.
-int RunExport(const ExportRequest&) {
-  std::fputs("--export: not available in this build\n", stderr);
-  return 1;
+int RunExport(const ExportRequest& request) {
+  FileResult loaded = LoadProjectFile(request.projectFile.toStdString());
+  if (!loaded.ok) return ExportFailure(QString::fromStdString(loaded.error));
+  for (const std::string& warning : loaded.read.warnings)
+    ExportFailure(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
+  CVoklatuDoc doc;
+  doc.projectName = std::move(loaded.read.projectName);
+  doc.companies = std::move(loaded.read.companies);
+  return ExportDocument(doc, request);
 }

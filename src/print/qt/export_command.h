@@ -4,6 +4,8 @@
 // went wrong on stderr in UTF-8; they return the exit status.
 #include <QString>
 
+class CVoklatuDoc;
+
 struct ExportRequest {
   QString output;     // OUT: a file, OUT-N.png for png, "-" for ops to stdout
   QString form;       // sheet-a3, sheet-left, sheet-right, org-chart, engineers, roles
@@ -14,5 +16,9 @@ struct ExportRequest {
 
 // voklatu --export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt
 int RunExport(const ExportRequest& request);
+// The same on a document already read (request.projectFile is not used).
+int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request);
+// Writes "voklatu: " and the message to stderr in UTF-8; returns 1.
+int ExportFailure(const QString& message);
 // voklatu --export-all OUTDIR FILE.vkt
 int RunExportAll(const QString& outputDir, const QString& projectFile);

@@ -1,0 +1,78 @@
+// Reading and writing a generated 5,000-company project, against a raw scan
+// of the same bytes (the limit any reader has to pass over them).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "../tests/file/sample_project.h"
+#include "file/project_file.h"
+
+namespace {
+
+constexpr int kCompanies = 5000;
+
+const CVoklatuDoc::CompanyList& Companies() {
+  static const CVoklatuDoc::CompanyList companies = sample::Project(kCompanies);
+  return companies;
+}
+
+const std::string& Bytes() {
+  static const std::string bytes =
+      SerializeProject(Sjis("（仮称）中央区庁舎新築工事"), Companies());
+  return bytes;
+}
+
+void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(Bytes().size()));
+  state.counters["MB"] = static_cast<double>(Bytes().size()) / 1e6;
+}
+
+// Parsing only: freeing the records afterwards is not timed (it is measured
+// separately by BM_ReadAndFreeProject).
+void BM_ReadProject(benchmark::State& state) {
+  for (auto _ : state) {
+    auto result = std::make_unique<ProjectReadResult>(ParseProjectFile(Bytes()));
+    benchmark::DoNotOptimize(result->companies.size());
+    state.PauseTiming();
+    result.reset();
+    state.ResumeTiming();
+  }
+  SetBytes(state);
+}
+
+void BM_ReadAndFreeProject(benchmark::State& state) {
+  for (auto _ : state) {
+    ProjectReadResult result = ParseProjectFile(Bytes());
+    benchmark::DoNotOptimize(result.companies.size());
+  }
+  SetBytes(state);
+}
+
+void BM_WriteProject(benchmark::State& state) {
+  const std::string name = Sjis("（仮称）中央区庁舎新築工事");
+  for (auto _ : state) {
+    std::string bytes = SerializeProject(name, Companies());
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  SetBytes(state);
+}
+
+// Counts the TABs and line ends: one pass over the bytes, nothing kept.
+void BM_RawScan(benchmark::State& state) {
+  const std::string& bytes = Bytes();
+  for (auto _ : state) {
+    auto separators =
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\t' || c == '\n'; });
+    benchmark::DoNotOptimize(separators);
+  }
+  SetBytes(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndFreeProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawScan)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,250 @@
+#include "file/project_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "file/byte_scan.h"
+#include "model/decimal.h"
+#include "model/fields.h"
+#include "model/sjis.h"
+
+namespace {
+
+constexpr std::string_view kHeaderLine = "VOKLA\tDATA\tVER\t140\n";
+constexpr std::string_view kCurrentMagic = "VOKLA";
+constexpr std::string_view kOldMagic = "Vokla";
+// Fields of a company line: companyId, parentId, tier, name, 100 texts,
+// 20 numbers, pathKey.
+constexpr int kFieldsPerLine = 4 + kTextFieldCount + kNumFieldCount + 1;
+
+// Cuts the bytes into lines at LF; a CR before the LF belongs to the line
+// end. A last line without a line end is a line too.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+  bool Next(std::string_view& line) {
+    if (done_) return false;
+    const char* lf = static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
+    std::size_t length = lf ? static_cast<std::size_t>(lf - rest_.data()) : rest_.size();
+    line = rest_.substr(0, length);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lf) {
+      rest_.remove_prefix(length + 1);
+      done_ = rest_.empty();
+    } else {
+      done_ = true;
+    }
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+  bool done_ = rest_.empty();
+};
+
+// The record's fields in file order, for reading and writing alike.
+template <class Record, class Text, class Number>
+void ForEachField(Record& r, Text text, Number number) {
+  text(r.companyId);
+  text(r.parentId);
+  number(r.tier);
+  text(r.name);
+  for (auto& t : r.text) text(t);
+  for (auto& n : r.num) number(n);
+}
+
+// Cuts a company line into its fields from the left, one TAB at a time.
+class FieldCutter {
+ public:
+  explicit FieldCutter(std::string_view line) : rest_(line) {}
+  // The next field, up to a TAB or the line end; false when none is left.
+  bool Next(std::string_view& field) {
+    if (done_) return false;
+    ++count;
+    const char* begin = rest_.data();
+    const char* end = begin + rest_.size();
+    const char* tab = byte_scan::Find(begin, end, '\t');
+    field = std::string_view(begin, static_cast<std::size_t>(tab - begin));
+    if (tab == end) {
+      done_ = true;
+    } else {
+      rest_ = std::string_view(tab + 1, static_cast<std::size_t>(end - tab - 1));
+    }
+    return true;
+  }
+  // Everything not yet cut, TABs included; false when none is left.
+  bool Rest(std::string_view& field) {
+    if (done_) return false;
+    ++count;
+    field = rest_;
+    done_ = true;
+    return true;
+  }
+  int count = 0;  // fields cut so far
+
+ private:
+  std::string_view rest_;
+  bool done_ = false;
+};
+
+// Fills a fresh record from one line; fields missing from a short line stay
+// empty or zero. Returns the number of fields the line held.
+int ParseCompanyLine(std::string_view line, CompanyRecord& record) {
+  FieldCutter cutter(line);
+  std::string_view field;
+  ForEachField(
+      record,
+      [&](std::string& text) {
+        if (cutter.Next(field)) text = std::string(field);  // constructing beats assign
+      },
+      [&](std::int32_t& number) {
+        if (cutter.Next(field)) number = ParseLeadingDecimal(field);
+      });
+  if (cutter.Rest(field)) record.pathKey = std::string(field);
+  return cutter.count;
+}
+
+// A version-130 file holds no usable codes and sub-codes: each qualification
+// pair is rebuilt from its number field.
+void ConvertFrom130(CompanyRecord& record) {
+  static const std::string kOther = "999";
+  static const std::string kNoCode = "   ";
+  static const std::string kNoSubCode = "     ";
+  for (const QualificationSlot& slot :
+       {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2, kSpec2Qual1, kSpec2Qual2}) {
+    record.text[slot.code] = record.text[slot.number].empty() ? kNoCode : kOther;
+    record.text[slot.subCode] = kNoSubCode;
+  }
+}
+
+std::string ShortLineWarning(int lineNumber, int fields) {
+  char buffer[256];
+  std::snprintf(
+      buffer, sizeof buffer,
+      "%d行目は項目が足りません（%d項目中%d項目）。足りない項目は空欄または0として読み込み"
+      "ました。",
+      lineNumber, kFieldsPerLine, fields);
+  return Sjis(buffer);
+}
+
+ProjectReadResult Refused(const char* utf8Message) {
+  ProjectReadResult result;
+  result.message = Sjis(utf8Message);
+  return result;
+}
+
+// Writes into a buffer sized beforehand, so no append checks its capacity.
+class Writer {
+ public:
+  explicit Writer(std::string& out, std::size_t capacity) : out_(out) {
+    out_.resize(capacity);
+    p_ = out_.data();
+  }
+  ~Writer() { out_.resize(static_cast<std::size_t>(p_ - out_.data())); }
+  void Raw(std::string_view bytes) {
+    std::memcpy(p_, bytes.data(), bytes.size());
+    p_ += bytes.size();
+  }
+  // Text with every TAB, CR and LF written as one space (tabsToo false: only
+  // the line breaks), so that no field can split or shift a line.
+  void Text(const std::string& text, bool tabsToo = true) {
+    byte_scan::CopyWithoutBreaks(p_, text.data(), text.size(), tabsToo);
+    p_ += text.size();
+  }
+  void Number(std::int32_t value) { p_ = std::to_chars(p_, p_ + kMaxNumberLength, value).ptr; }
+  void Char(char c) { *p_++ = c; }
+
+  static constexpr std::size_t kMaxNumberLength = 11;  // "-2147483648"
+
+ private:
+  std::string& out_;
+  char* p_;
+};
+
+}  // namespace
+
+const char* NotProjectDataText() { return "役割分担データではありません。"; }
+const char* UnsupportedVersionText() {
+  return "このバージョンのデータには対応していません。\n最新のツールをダウンロードしてお使い下さい"
+         "。";
+}
+const char* SaveNoticeText() {
+  return "今回保存したデータには工事特有の番号が付加してあります。\n"
+         "今後内容を追加・修正する場合には必ず保存したファイルのデータに対し行って下さい。";
+}
+
+std::string AsWrittenText(std::string text) {
+  for (char& c : text)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+ProjectReadResult ParseProjectFile(std::string_view bytes) {
+  LineReader lines(bytes);
+  std::string_view line;
+  if (!lines.Next(line)) return Refused(NotProjectDataText());  // zero bytes
+
+  ProjectReadResult result;
+  const std::string_view magic = line.substr(0, kCurrentMagic.size());
+  if (magic == kOldMagic) {
+    result.formatVersion = kOldFormatVersion;
+  } else if (magic == kCurrentMagic) {
+    // The version is the number after the last TAB (the TAB counts as blank).
+    const std::size_t tab = line.rfind('\t');
+    if (ParseLeadingDecimal(line.substr(tab == std::string_view::npos ? 0 : tab)) >
+        kCurrentFormatVersion)
+      return Refused(UnsupportedVersionText());
+    result.formatVersion = kCurrentFormatVersion;
+  } else {
+    return Refused(NotProjectDataText());
+  }
+  result.ok = true;
+
+  int lineNumber = 1;
+  if (lines.Next(line)) {
+    ++lineNumber;
+    result.projectName.assign(line.data(), line.size());
+  }
+  while (lines.Next(line)) {
+    ++lineNumber;
+    if (line.empty()) continue;  // never written; carries no company
+    CompanyRecord& record = result.companies.emplace_back();
+    const int fields = ParseCompanyLine(line, record);
+    if (fields < kFieldsPerLine) result.warnings.push_back(ShortLineWarning(lineNumber, fields));
+    if (result.formatVersion == kOldFormatVersion) ConvertFrom130(record);
+  }
+  return result;
+}
+
+std::string SerializeProject(const std::string& projectName,
+                             const CVoklatuDoc::CompanyList& companies) {
+  std::size_t size = kHeaderLine.size() + projectName.size() + 1;
+  for (const CompanyRecord& r : companies) {
+    size += r.pathKey.size() + kFieldsPerLine + (kNumFieldCount + 1) * Writer::kMaxNumberLength;
+    ForEachField(
+        r, [&](const std::string& t) { size += t.size(); }, [](std::int32_t) {});
+  }
+  std::string out;
+  {
+    Writer w(out, size);
+    w.Raw(kHeaderLine);
+    w.Text(projectName);
+    w.Char('\n');
+    for (const CompanyRecord& r : companies) {
+      ForEachField(
+          r,
+          [&](const std::string& t) {
+            w.Text(t);
+            w.Char('\t');
+          },
+          [&](std::int32_t n) {
+            w.Number(n);
+            w.Char('\t');
+          });
+      w.Text(r.pathKey, /*tabsToo=*/false);
+      w.Char('\n');
+    }
+  }
+  return out;
+}

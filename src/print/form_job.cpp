@@ -1,0 +1,64 @@
+#include "print/form_job.h"
+
+#include "model/voklatu_doc.h"
+
+namespace {
+
+std::optional<FormJob> SheetJob(SheetSide side, const CVoklatuDoc& doc,
+                                std::vector<TierChain> chain, const std::string& companyId) {
+  if (chain.empty()) return std::nullopt;
+  FormJob job;
+  job.printMode = SheetMode(side, chain.front().company[3].tier);
+  job.chainList = std::move(chain);
+  job.projectName = doc.projectName;
+  job.sheetCompanyId = companyId;
+  return job;
+}
+
+}  // namespace
+
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected) {
+  const CompanyRecord* s = SelectedCompany(doc, selected);
+  if (s == nullptr) return std::nullopt;
+  const std::string id = s->companyId;
+  return SheetJob(side, doc, BuildSelectedChain(doc, selected), id);
+}
+
+std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
+                                         const std::string& companyId) {
+  return SheetJob(side, doc, BuildChainOfCompany(doc, companyId), companyId);
+}
+
+FormJob ProjectJob(int printMode) {
+  FormJob job;
+  job.printMode = printMode;
+  return job;
+}
+
+void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
+  job.projectName = doc.projectName;
+  switch (job.printMode) {
+    case OrgChart:
+    case EngineersLedger:
+      job.chainList = BuildFormRows(doc, true);
+      break;
+    case RoleTable:
+      job.chainList = BuildFormRows(doc, false);
+      break;
+    case LedgerA3:
+    case LedgerLeftA4:
+    case LedgerRightA4:
+    case NoticeA3:
+    case NoticeLeftA4:
+    case NoticeRightA4:
+      job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId);
+      break;
+    default:
+      job.chainList.clear();
+      break;
+  }
+}
+
+int JobPageCount(const FormJob& job) {
+  return PageCount(job.printMode, static_cast<int>(job.chainList.size()));
+}

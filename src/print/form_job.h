@@ -1,0 +1,28 @@
+#pragma once
+// Preparing print jobs from the document: the mode and chain of a one-company
+// sheet, and the fresh copies every job starts from.
+#include <optional>
+#include <string>
+
+#include "print/form_pages.h"
+#include "print/print_mode.h"
+
+class CVoklatuDoc;
+
+// The job of a one-company sheet of the selected company (the mode chosen by
+// its tier); nothing when no company is selected.
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected);
+// The same for a company given by its companyId; nothing when there is none.
+std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
+                                         const std::string& companyId);
+// A project-wide form (modes 7 to 9); its rows are built by RefreshJob.
+FormJob ProjectJob(int printMode);
+
+// The start of every preview or print: the rows of a project-wide form are
+// cut from the current tree, a one-company sheet's chain is rebuilt from the
+// current data of its company (empty when the company is gone), and the
+// construction name is taken afresh.
+void RefreshJob(FormJob& job, CVoklatuDoc& doc);
+
+// Pages of the job as it stands.
+int JobPageCount(const FormJob& job);

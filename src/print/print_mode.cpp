@@ -1,0 +1,51 @@
+#include "print/print_mode.h"
+
+PaperSize PaperOf(int printMode) {
+  switch (printMode) {
+    case LedgerA3:
+    case NoticeA3:
+    case OrgChart:
+    case RoleTable:
+      return PaperSize::A3;
+    default:
+      return PaperSize::A4;
+  }
+}
+
+Orientation OrientationOf(int printMode) {
+  switch (printMode) {
+    case LedgerA3:
+    case NoticeA3:
+    case OrgChart:
+    case EngineersLedger:
+    case RoleTable:
+      return Orientation::Landscape;
+    default:
+      return Orientation::Portrait;
+  }
+}
+
+int RowsPerPage(int printMode) {
+  switch (printMode) {
+    case OrgChart:
+    case RoleTable:
+      return 4;
+    case EngineersLedger:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+int PageCount(int printMode, int rowCount) {
+  const int perPage = RowsPerPage(printMode);
+  if (perPage == 0 || rowCount <= 1) return 1;
+  return (rowCount - 1) / perPage + 1;
+}
+
+int SheetMode(SheetSide side, int tier) {
+  const int ledger = side == SheetSide::A3     ? LedgerA3
+                     : side == SheetSide::Left ? LedgerLeftA4
+                                               : LedgerRightA4;
+  return tier < 2 ? ledger : ledger + (NoticeA3 - LedgerA3);
+}

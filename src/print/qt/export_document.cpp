@@ -1,0 +1,78 @@
+#include <cstdio>
+#include <optional>
+
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
+#include "print/form_job.h"
+#include "print/qt/export_command.h"
+#include "print/qt/page_output.h"
+
+namespace {
+
+constexpr int kPngDpi = 150;
+
+// The job of a FORM name, or the message why there is none.
+std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& request,
+                                    QString& error) {
+  const QString& form = request.form;
+  int projectMode = 0;
+  if (form == QLatin1String("org-chart")) projectMode = OrgChart;
+  if (form == QLatin1String("engineers")) projectMode = EngineersLedger;
+  if (form == QLatin1String("roles")) projectMode = RoleTable;
+  if (projectMode != 0) {
+    FormJob job = ProjectJob(projectMode);
+    RefreshJob(job, doc);
+    return job;
+  }
+  std::optional<SheetSide> side;
+  if (form == QLatin1String("sheet-a3")) side = SheetSide::A3;
+  if (form == QLatin1String("sheet-left")) side = SheetSide::Left;
+  if (form == QLatin1String("sheet-right")) side = SheetSide::Right;
+  if (!side) {
+    error = QStringLiteral(
+                "--form %1 は使えません（sheet-a3, sheet-left, sheet-right, org-chart, "
+                "engineers, roles のいずれか）。")
+                .arg(form);
+    return std::nullopt;
+  }
+  if (request.companyId.isEmpty()) {
+    error = QStringLiteral("--form %1 には --company で会社番号を指定してください。").arg(form);
+    return std::nullopt;
+  }
+  std::optional<FormJob> job =
+      SheetJobOfCompany(doc, *side, sjis::FromUtf8(request.companyId.toStdString()));
+  if (!job) error = QStringLiteral("会社番号 %1 の会社はありません。").arg(request.companyId);
+  return job;
+}
+
+}  // namespace
+
+int ExportFailure(const QString& message) {
+  const QByteArray text = (QStringLiteral("voklatu: ") + message + QLatin1Char('\n')).toUtf8();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  return 1;
+}
+
+int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
+  const QString format = request.format.isEmpty() ? QStringLiteral("pdf") : request.format;
+  if (format != QLatin1String("pdf") && format != QLatin1String("png") &&
+      format != QLatin1String("ops"))
+    return ExportFailure(
+        QStringLiteral("--format %1 は使えません（pdf, png, ops のいずれか）。").arg(format));
+  if (request.output.isEmpty()) return ExportFailure(QStringLiteral("出力先がありません。"));
+  if (request.output == QLatin1String("-") && format != QLatin1String("ops"))
+    return ExportFailure(QStringLiteral("標準出力に書けるのは --format ops だけです。"));
+  QString error;
+  const std::optional<FormJob> job = JobOfRequest(doc, request, error);
+  if (!job) return ExportFailure(error);
+  bool written = false;
+  if (format == QLatin1String("pdf")) {
+    written = WriteJobPdf(*job, request.output, error);
+  } else if (format == QLatin1String("png")) {
+    QStringList files;
+    written = WriteJobPngs(*job, request.output, kPngDpi, files, error);
+  } else {
+    written = WriteJobOps(*job, request.output, error);
+  }
+  return written ? 0 : ExportFailure(error);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one paint routine of every print job and the files written from it.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include "print/form_pages.h"
+
+class QPainter;
+
+// Draws page (from 1) of the job on a painter whose device origin is the
+// top-left corner of the printable area. Used by preview, printer, PDF, PNG.
+void PaintJobPage(QPainter& painter, const FormJob& job, int page);
+
+// The mode's paper and orientation for Qt, with no margins.
+QPageLayout JobPageLayout(int printMode);
+
+// All pages of the job in one PDF file. On failure returns false and sets
+// error (a sentence naming the file).
+bool WriteJobPdf(const FormJob& job, const QString& path, QString& error);
+// One PNG per page at dpi: base-1.png, base-2.png … (a trailing ".png" of
+// base is dropped first). Returns the files written, or sets error.
+bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList& files,
+                  QString& error);
+// The recorded pages as ops text; "-" writes to stdout.
+bool WriteJobOps(const FormJob& job, const QString& path, QString& error);

@@ -1,0 +1,34 @@
+#pragma once
+// The FormCanvas on a QPainter: print preview, printer, PDF and PNG. The
+// painter's device origin must be the top-left corner of the printable area;
+// twips are scaled by the device's resolution and y is turned downward.
+#include <QString>
+
+#include "print/form_canvas.h"
+
+class QPainter;
+
+class PainterCanvas : public FormCanvas {
+ public:
+  // Sets the painter's pen (black, one device pixel, cosmetic) and the hollow
+  // brush; the painter's state is restored when the canvas goes.
+  explicit PainterCanvas(QPainter& painter);
+  ~PainterCanvas() override;
+
+  // The faces in use: "ＭＳ ゴシック" / "ＭＳ Ｐゴシック" where installed,
+  // else IPAGothic / IPAPGothic.
+  static QString FixedFace();
+  static QString VerticalFace();
+
+ protected:
+  void Line(int x, int y, int dx, int dy) override;
+  void Box(int x, int y, int w, int h) override;
+  void Oval(int x, int y, int w, int h) override;
+  void Text(int x, int y, FormFont font, const std::string& text) override;
+
+ private:
+  void HorizontalText(int x, int y, FormFont font, const std::string& text);
+  void VerticalText(int x, int y, const std::string& text);
+
+  QPainter& painter_;
+};

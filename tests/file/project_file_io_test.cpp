@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "file/project_file.h"
+#include "model/sjis.h"
+#include "sample_project.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectFileIo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "voklatu-io-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // A document with a name, two companies, a file and the modified flag set.
+  static CVoklatuDoc OpenedDocument() {
+    CVoklatuDoc doc;
+    doc.projectName = Sjis("前の工事");
+    doc.companies = sample::Project(2);
+    doc.SetPathName("/old/path.vkt");
+    doc.SetTitle("path.vkt");
+    doc.SetModifiedFlag(true);
+    return doc;
+  }
+  static void ExpectUnchanged(const CVoklatuDoc& doc) {
+    const CVoklatuDoc before = OpenedDocument();
+    EXPECT_EQ(doc.projectName, before.projectName);
+    EXPECT_EQ(doc.companies, before.companies);
+    EXPECT_EQ(doc.PathName(), before.PathName());
+    EXPECT_EQ(doc.Title(), before.Title());
+    EXPECT_TRUE(doc.IsModified());
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(ProjectFileIo, SaveThenOpenRestoresTheDocument) {
+  CVoklatuDoc doc = OpenedDocument();
+  doc.projectName = "A\tB";
+  doc.companies.front().name = "x\ty";
+  const std::string path = PathOf("工事.vkt");
+  ASSERT_TRUE(SaveDocumentFile(doc, path).ok);
+  EXPECT_EQ(doc.projectName, "A B");              // the document keeps the replaced name
+  EXPECT_EQ(doc.companies.front().name, "x\ty");  // records keep their TABs
+  EXPECT_EQ(doc.PathName(), path);
+  EXPECT_EQ(doc.Title(), "工事.vkt");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+
+  CVoklatuDoc opened;
+  opened.SetModifiedFlag(true);
+  FileResult result = OpenDocumentFile(opened, path);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(opened.projectName, "A B");
+  EXPECT_EQ(opened.companies.size(), 2u);
+  EXPECT_EQ(opened.companies.front().name, "x y");
+  EXPECT_EQ(opened.Title(), "工事.vkt");
+  EXPECT_EQ(opened.PathName(), path);
+  EXPECT_FALSE(opened.IsModified());
+  // Saving again writes the same bytes, and no temporary file is left behind.
+  const std::string first = Read(path);
+  ASSERT_TRUE(SaveDocumentFile(opened, path).ok);
+  EXPECT_EQ(Read(path), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
+  Write(PathOf("empty.vkt"), "");
+  Write(PathOf("other.txt"), "hello\n");
+  Write(PathOf("newer.vkt"), "VOKLA\tDATA\tVER\t141\nname\n");
+  fs::create_directory(PathOf("folder.vkt"));
+  const struct {
+    const char* name;
+    const char* errorPart;
+  } cases[] = {
+      {"empty.vkt", "役割分担データではありません。"},
+      {"other.txt", "役割分担データではありません。"},
+      {"newer.vkt", "このバージョンのデータには対応していません。"},
+      {"missing.vkt", "見つかりません"},
+      {"folder.vkt", "フォルダーです"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVoklatuDoc doc = OpenedDocument();
+    FileResult result = OpenDocumentFile(doc, PathOf(c.name));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
+    ExpectUnchanged(doc);
+  }
+  // File-system errors name the file.
+  EXPECT_NE(LoadProjectFile(PathOf("missing.vkt")).error.find(PathOf("missing.vkt")),
+            std::string::npos);
+}
+
+TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
+  const std::string path = PathOf("project.vkt");
+  const std::string old = "VOKLA\tDATA\tVER\t140\nold\n";
+  Write(path, old);
+  CVoklatuDoc doc = OpenedDocument();
+  doc.companies = sample::Project(50);  // far more than the limit below
+  const CVoklatuDoc::CompanyList companies = doc.companies;
+
+  // Let writing fail part-way: files may grow to 1 KB only.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  FileResult result = SaveDocumentFile(doc, path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("保存できません"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find(path), std::string::npos);
+  EXPECT_EQ(Read(path), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(doc.PathName(), "/old/path.vkt");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.companies, companies);
+
+  // A folder that does not exist.
+  EXPECT_FALSE(SaveProjectFile(PathOf("no/such/folder.vkt"), "", {}).ok);
+}
+
+TEST_F(ProjectFileIo, ShortLinesAreReadWithAWarning) {
+  const std::string path = PathOf("short.vkt");
+  Write(path, "VOKLA\tDATA\tVER\t140\r\nname\r\n1\t0\t0\t" + Sjis("会社") + "\r\n");
+  CVoklatuDoc doc;
+  FileResult result = OpenDocumentFile(doc, path);
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.read.warnings.size(), 1u);
+  EXPECT_NE(Utf8(result.read.warnings[0]).find("3行目"), std::string::npos);
+  ASSERT_EQ(doc.companies.size(), 1u);
+  EXPECT_EQ(doc.companies.front().name, Sjis("会社"));
+}

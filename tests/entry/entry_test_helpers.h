@@ -34,3 +34,10 @@ inline void Choose(QComboBox* list, int position) {
   list->setCurrentIndex(position);
   emit list->activated(position);
 }
+
+class EntryDialog;
+// Presses "OK" of an entry dialog.
+template <class Dialog>
+void ClickOk(Dialog& dialog) {
+  dialog.okButton()->click();
+}

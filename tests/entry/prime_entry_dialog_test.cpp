@@ -57,8 +57,6 @@ CompanyRecord FilledPrime() {
   return r;
 }
 
-void ClickOk(EntryDialog& dialog) { dialog.okButton()->click(); }
-
 }  // namespace
 
 class PrimeEntryDialogTest : public QObject {

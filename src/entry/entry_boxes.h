@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "entry/dialog_units.h"
+#include "view/dialog_units.h"
 
 class EditBox;
 class QCheckBox;

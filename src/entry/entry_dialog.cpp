@@ -7,9 +7,9 @@
 #include <QTabWidget>
 
 #include "app/ui_prompts.h"
-#include "entry/dialog_units.h"
 #include "entry/edit_box.h"
 #include "entry/page_tables.h"
+#include "view/dialog_units.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 // The kinds of boxes of the entry pages: how each shows, reacts and reads.
 #include "entry/entry_boxes.h"
 
+#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QtTest>
 
-#include "entry/dialog_units.h"
 #include "entry/edit_box.h"
 #include "entry_test_helpers.h"
 #include "model/code_tables.h"
+#include "view/dialog_units.h"
 
 class EntryBoxesTest : public QObject {
   Q_OBJECT
@@ -41,13 +42,13 @@ class EntryBoxesTest : public QObject {
 
 void EntryBoxesTest::dialogUnitsFollowTheFont() {
   const DialogUnits units = du();
-  QCOMPARE(page_.font().family(), QStringLiteral("IPAGothic"));
-  QVERIFY(units.baseX() > 0 && units.baseY() > 0);
-  QCOMPARE(units.X(4), units.baseX());
-  QCOMPARE(units.Y(8), units.baseY());
+  QCOMPARE(QFontInfo(page_.font()).family(), QStringLiteral("IPAGothic"));
+  QVERIFY(units.charWidth() > 0 && units.charHeight() > 0);
+  QCOMPARE(units.X(4), units.charWidth());
+  QCOMPARE(units.Y(8), units.charHeight());
   QCOMPARE(units.Rect(4, 24, 444, 363),
            QRect(units.X(4), units.Y(24), units.X(448) - units.X(4), units.Y(387) - units.Y(24)));
-  QCOMPARE(DialogFont(QStringLiteral("@ＭＳ Ｐゴシック"), 9).family(),
+  QCOMPARE(QFontInfo(DialogFont(QStringLiteral("@ＭＳ Ｐゴシック"), 9)).family(),
            QStringLiteral("IPAPGothic"));
 }
 

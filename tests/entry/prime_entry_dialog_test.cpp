@@ -1,5 +1,6 @@
 // PrimeEntryDialog: loading, saving, the refusals and the keys that must not
 // close it.
+#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -83,7 +84,7 @@ class PrimeEntryDialogTest : public QObject {
 void PrimeEntryDialogTest::windowAndTabs() {
   PrimeEntryDialog dialog("", NewPrime());
   QCOMPARE(dialog.windowTitle(), QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
-  QCOMPARE(dialog.font().family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(QFontInfo(dialog.font()).family(), QStringLiteral("IPAGothic"));
   const DialogUnits du(dialog.font());
   QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(395)));
   QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 363));

@@ -94,8 +94,10 @@ void PrimeEntryDialogTest::windowAndTabs() {
   QCOMPARE(dialog.tabs()->count(), 4);
   for (int i = 0; i < 4; ++i) QCOMPARE(dialog.tabs()->tabText(i), titles[i]);
   QCOMPARE(dialog.currentPage(), 0);
+  dialog.show();
   dialog.tabs()->setCurrentIndex(2);
   QCOMPARE(dialog.currentPage(), 2);
+  for (int i = 0; i < 4; ++i) QCOMPARE(dialog.page(i)->isVisible(), i == 2);
   // Boxes stand where the page tables put them.
   QCOMPARE(dialog.page(0)->EditOf(kNameField)->geometry(), du.Rect(51, 4, 172, 14));
   QCOMPARE(dialog.page(3)->EditOf(T(tf::ContractAmount))->geometry(), du.Rect(284, 67, 87, 14));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file/project_file.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_command.h"
@@ -74,6 +75,7 @@ class ExportTest : public QObject {
   void pngPagesAt150Dpi();
   void opsToFile();
   void refusals();
+  void runExportReadsTheProjectFile();
 
  private:
   QTemporaryDir dir_;
@@ -144,13 +146,21 @@ void ExportTest::pngPagesAt150Dpi() {
 
 void ExportTest::opsToFile() {
   CVoklatuDoc doc = Project();
-  const QString out = dir_.filePath("roles.ops");
-  QCOMPARE(ExportDocument(doc, Request(out, "roles", {}, "ops")), 0);
-  QFile file(out);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
-  QVERIFY2(text.startsWith("page 1 A3 landscape\n"), qPrintable(text));
-  QVERIFY2(text.contains("\npage 2 A3 landscape\n"), qPrintable(text));
+  auto ops = [&](const QString& form, const QString& company) {
+    const QString out = dir_.filePath(form + ".ops");
+    if (ExportDocument(doc, Request(out, form, company, "ops")) != 0) return QString();
+    QFile file(out);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  const QString roles = ops("roles", {});
+  QVERIFY2(roles.startsWith("page 1 A3 landscape\n"), qPrintable(roles));
+  QVERIFY2(roles.contains("\npage 2 A3 landscape\n"), qPrintable(roles));
+  // The prime contractor's left half: the ledger's title and its name.
+  const QString left = ops("sheet-left", "1");
+  QVERIFY(left.startsWith("page 1 A4 portrait\n"));
+  QVERIFY(left.contains(QStringLiteral("\ntext 3900 -1300 16 \"施　工　体　制　台　帳\"\n")));
+  QVERIFY(left.contains(QStringLiteral(" \"会社1\"\n")));
+  QVERIFY(!left.contains("\npage 2"));
 }
 
 void ExportTest::refusals() {
@@ -166,6 +176,29 @@ void ExportTest::refusals() {
   };
   for (const ExportRequest& r : refused) QCOMPARE(ExportDocument(doc, r), 1);
   QVERIFY(!QFile::exists(out));
+}
+
+// The command's path: a project file read, the A3 sheet of a second-tier
+// company (the notice) written as PDF with its texts.
+void ExportTest::runExportReadsTheProjectFile() {
+  CVoklatuDoc doc = Project();
+  const QString project = dir_.filePath("project.vkt");
+  QVERIFY(SaveProjectFile(project.toStdString(), doc.projectName, doc.companies).ok);
+  ExportRequest request = Request(dir_.filePath("notice.pdf"), "sheet-a3", "3");
+  request.projectFile = project;
+  QCOMPARE(RunExport(request), 0);
+  QCOMPARE(PdfInfo(request.output, "Pages"), QString("1"));
+  QCOMPARE(PdfInfo(request.output, "Page size"), QString("1191 x 842 pts (A3)"));
+  const QString text =
+      Run("pdftotext", {request.output, "-"}).remove(QRegularExpression(QStringLiteral("\\s")));
+  QVERIFY2(text.contains(QStringLiteral("再下請負通知書")), qPrintable(text));
+  QVERIFY2(text.contains(QStringLiteral("会社3")), qPrintable(text));
+  QVERIFY2(text.contains(QStringLiteral("会社2")), qPrintable(text));
+
+  request.projectFile = dir_.filePath("missing.vkt");
+  request.output = dir_.filePath("missing.pdf");
+  QCOMPARE(RunExport(request), 1);
+  QVERIFY(!QFile::exists(request.output));
 }
 
 QTEST_MAIN(ExportTest)

@@ -1,0 +1,153 @@
+// 施工体系図 (様式施－６の３), A3 landscape, four rows per page: the title on
+// every page, the header and the prime contractor's block with the safety
+// council on page 1, and the subcontractors' boxes in tier columns.
+#include "model/fields.h"
+#include "model/sjis.h"
+#include "print/forms/form_table.h"
+#include "print/forms/forms.h"
+#include "print/forms/tree_rows.h"
+
+namespace {
+
+using namespace form_table;
+using enum Op;
+using enum FormFont;
+
+constexpr int kRowsPerPage = 4;
+
+// Header and prime contractor block, page 1 only; data of the prime contractor.
+constexpr FormOp kHeader[] = {
+    {PutText, 950, -500, 0, 0, Label("様式施－６の３"), Pt9},
+    {PutText, 950, -800, 0, 0, Label("≪参考≫"), Pt9},
+    {PutText, 950, -1020, 0, 0, Label("施工体制台帳　様式例－３（施工体系図）"), Pt9},
+    {DrawBox, 900, -1000, 3500, -220},
+    {DrawBox, 900, -1500, 5900, -700},
+    {DrawLine, 900, -1850, 5900, 0},
+    {DrawLine, 2350, -1500, 0, -700},
+    {PutText, 1000, -1600, 0, 0, Label("発　注　者　名"), Pt9},
+    {PutText, 1000, -1950, 0, 0, Label("工　事　名　称"), Pt9},
+    {DrawBox, 7000, -1500, 4300, -700},
+    {DrawLine, 7700, -1850, 3600, 0},
+    {DrawLine, 7700, -1500, 0, -700},
+    {PutText, 7100, -1775, 0, 0, Label("工　期"), Pt9},
+    {PutText, 8200, -1600, 0, 0, Label("自"), Pt9},
+    {PutText, 8200, -1950, 0, 0, Label("至"), Pt9},
+    {DrawBox, 900, -2500, 3400, -2450},
+    {DrawLine, 900, -2850, 3400, 0},
+    {DrawLine, 900, -3200, 3400, 0},
+    {DrawLine, 900, -3550, 3400, 0},
+    {DrawLine, 1100, -3900, 3200, 0},
+    {DrawLine, 1100, -3900, 0, -350},
+    {DrawLine, 900, -4250, 3400, 0},
+    {DrawLine, 1100, -4600, 3200, 0},
+    {DrawLine, 1100, -4600, 0, -350},
+    {DrawLine, 2350, -2500, 0, -2450},
+    {PutText, 1000, -2600, 0, 0, Label("元　　請　　名"), Pt9},
+    {PutText, 1000, -2950, 0, 0, Label("監　督　員　名"), Pt9},
+    {PutText, 1000, -3300, 0, 0, Label(" 監理技術者名"), Pt9},
+    {PutText, 1000, -3650, 0, 0, Label(" 専門技術者名"), Pt9},
+    {PutText, 1150, -4000, 0, 0, Label("担当工事内容"), Pt9},
+    {PutText, 1000, -4350, 0, 0, Label(" 専門技術者名"), Pt9},
+    {PutText, 1150, -4700, 0, 0, Label("担当工事内容"), Pt9},
+    {DrawBox, 900, -5800, 3400, -700},
+    {DrawLine, 2350, -5800, 0, -700},
+    {DrawLine, 2350, -6150, 1950, 0},
+    {PutText, 1000, -6070, 0, 0, Label("会　　　　　長"), Pt9},
+    {PutText, 2550, -5900, 0, 0, Label("統括安全衛生責任者"), Pt9},
+    {DrawBox, 900, -7200, 3400, -700},
+    {DrawLine, 2350, -7200, 0, -700},
+    {DrawLine, 2350, -7550, 1950, 0},
+    {PutText, 1000, -7470, 0, 0, Label("副　　会　　長"), Pt9},
+    {DrawBox, 4700, -4950, 1900, -700},
+    {DrawLine, 4700, -5300, 1900, 0},
+    {PutText, 4850, -5050, 0, 0, Label("元方安全衛生管理者"), Pt9},
+    {DrawBox, 4700, -6450, 1900, -700},
+    {DrawLine, 4700, -6800, 1900, 0},
+    {PutText, 5000, -6550, 0, 0, Label("書　　　　　記"), Pt9},
+    {DrawLine, 3500, -6500, 0, -700},
+    {DrawLine, 3500, -6800, 1200, 0},
+    {DrawLine, 4500, -5300, 0, -1500},
+    {DrawLine, 4500, -5300, 200, 0},
+    {DrawLine, 4500, -6050, 2300, 0},
+    {PutText, 2400, -1600, 0, 0, Text(tf::OrdererName), Pt9},
+    {PutText, 2400, -1950, 0, 0, Project(), Pt9},
+    {PutEraDate, 8900, -1600, 0, 0, Num(nf::PeriodFrom), Pt9},
+    {PutEraDate, 8900, -1950, 0, 0, Num(nf::PeriodTo), Pt9},
+    {PutText, 2400, -2950, 0, 0, Text(tf::SupervisorName), Pt9},
+    {PutText, 2400, -3300, 0, 0, Text(tf::ChiefName), Pt9},
+    {PutText, 2400, -3650, 0, 0, Text(tf::Spec1Name), Pt9},
+    {PutText, 2400, -4000, 0, 0, Text(tf::Spec1Work1), Pt9},
+    {PutText, 2400, -4350, 0, 0, Text(tf::Spec2Name), Pt9},
+    {PutText, 2400, -4700, 0, 0, Text(tf::Spec2Work1), Pt9},
+    {PutText, 2400, -6250, 0, 0, Text(tf::CouncilChairman), Pt9},
+    {PutText, 2400, -7300, 0, 0, Text(tf::ViceChairman1), Pt9},
+    {PutText, 2400, -7650, 0, 0, Text(tf::ViceChairman2), Pt9},
+    {PutText, 4750, -5400, 0, 0, Text(tf::SafetyAdministrator), Pt9},
+    {PutText, 4750, -6900, 0, 0, Text(tf::CouncilSecretary), Pt9},
+    {PutWrappedText, 2400, -2530, 22, 2, Name(), Pt8, 150},
+};
+
+// Company box of a subcontractor, relative to the top-left corner of the box.
+constexpr FormOp kCompanyBox[] = {
+    {DrawLine, -200, -1225, 200, 0},
+    {DrawBox, 0, 0, 3500, -2500},
+    {DrawLine, 400, 0, 0, -2150},
+    {DrawLine, 1900, 0, 0, -2150},
+    {DrawLine, 400, -400, 3100, 0},
+    {DrawLine, 400, -750, 3100, 0},
+    {DrawLine, 400, -1100, 3100, 0},
+    {DrawLine, 400, -1450, 3100, 0},
+    {DrawLine, 700, -1800, 2800, 0},
+    {DrawLine, 0, -2150, 3500, 0},
+    {DrawLine, 700, -1800, 0, -700},
+    {PutText, 500, -125, 0, 0, Label("会　　社　　名"), Pt9},
+    {PutText, 500, -500, 0, 0, Label("工　事　内　容"), Pt9},
+    {PutText, 500, -850, 0, 0, Label("安全衛生責任者"), Pt9},
+    {PutText, 500, -1200, 0, 0, Label("主 任 技 術 者"), Pt9},
+    {PutText, 500, -1550, 0, 0, Label("専 門 技 術 者"), Pt9},
+    {PutText, 750, -1900, 0, 0, Label("担当工事内容"), Pt9},
+    {PutText, 70, -2250, 0, 0, Label("工　期"), Pt9},
+    {PutText, 1900, -2250, 0, 0, Label("～"), Pt9},
+    {PutText, 1950, -500, 0, 0, Text(tf::WorkContentShort), Pt9},
+    {PutText, 1950, -850, 0, 0, Text(tf::SafetyResponsible), Pt9},
+    {PutText, 1950, -1200, 0, 0, Text(tf::ChiefName), Pt9},
+    {PutText, 1950, -1550, 0, 0, Text(tf::Spec1Name), Pt9},
+    {PutText, 1950, -1900, 0, 0, Text(tf::Spec1Work1), Pt9},
+    {PutWrappedText, 1950, -50, 18, 2, Name(), Pt8, 150},
+    {PutWrappedColumns, 220, -100, 40, 2, Text(tf::WorkContent), Vertical6, 100},
+    {PutEraDate, 750, -2250, 0, 0, Num(nf::PeriodFrom), Pt7},
+    {PutEraDate, 2300, -2250, 0, 0, Num(nf::PeriodTo), Pt7},
+};
+
+// Row i: top Yi, connector point Yc. Tier t: boxes from Xt, connector at Xt − 200.
+int RowTop(int i) { return -2500 - 3200 * i; }
+int ConnectorY(int i) { return RowTop(i) - 1225; }
+int TierX(int t) { return 7000 + 3900 * (t - 1); }
+constexpr ConnectorGeometry kConnectors{3700, 200, 1600};
+
+void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
+  const int yi = RowTop(i);
+  const int yc = ConnectorY(i);
+  for (int t = 1; t <= kMaxTier; ++t) {
+    const int xt = TierX(t);
+    DrawTierConnectors(canvas, row, t, xt - 200, yc, kConnectors);
+    // From the first tier's connector down to the line that leaves the prime
+    // contractor's block.
+    if (t == 1 && i == 0 && currentPage == 1 && row.placedId[1] > "0")
+      canvas.DrawLine(6800, yc, 0, -2300);
+    if (!row.placedId[t].empty())
+      form_table::Draw(canvas, kCompanyBox, xt, yi, row.company[t], std::string());
+  }
+}
+
+}  // namespace
+
+void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+                      const std::string& projectName) {
+  canvas.SelectFont(Pt16);
+  canvas.PutText(8950, -950, Sjis("工事作業所災害防止協議会兼施工体系図"));
+  if (currentPage == 1)
+    form_table::Draw(canvas, kHeader, 0, 0, HeadRow(rows).company[0], projectName);
+  ForEachRowOfPage(rows, currentPage, kRowsPerPage,
+                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i, currentPage); });
+}

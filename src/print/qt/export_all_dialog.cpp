@@ -1,0 +1,44 @@
+#include "print/qt/export_all_dialog.h"
+
+#include <QDir>
+#include <QProgressDialog>
+
+#include "app/ui_prompts.h"
+#include "print/qt/export_all.h"
+
+namespace {
+
+// What the closing message says: the files written and what went wrong.
+QString Summary(const QString& folder, const ExportAllResult& result) {
+  if (result.folderFailed) return result.errors.join(QLatin1Char('\n'));
+  QString text = QStringLiteral("%1 個のファイルを「%2」に書き出しました。")
+                     .arg(result.written.size())
+                     .arg(QDir::toNativeSeparators(folder));
+  if (result.cancelled) text += QStringLiteral("\n途中で中止しました。");
+  if (!result.errors.isEmpty())
+    text += QStringLiteral("\n書き出せなかったファイル:\n") + result.errors.join(QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+void ExportAllWithProgress(QWidget* parent, CVoklatuDoc& doc) {
+  const QString folder = UiPrompts::Current().ExistingDirectory(parent);
+  if (folder.isEmpty()) return;
+  QProgressDialog progress(QStringLiteral("書き出しています..."), QStringLiteral("キャンセル"), 0,
+                           1, parent);
+  progress.setWindowTitle(AppTitle());
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.setAutoClose(false);
+  const ExportAllResult result =
+      ExportAllForms(doc, folder, [&](int done, int total, const QString& next) {
+        progress.setMaximum(total);
+        if (!next.isEmpty())
+          progress.setLabelText(QStringLiteral("「%1」を書き出しています...").arg(next));
+        progress.setValue(done);
+        return !progress.wasCanceled();
+      });
+  progress.close();
+  UiPrompts::Current().Message(parent, Summary(folder, result));
+}

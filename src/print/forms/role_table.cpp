@@ -3,6 +3,7 @@
 // arrangement of the rows, four rows per page.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "print/forms/forms.h"
+#include "print/forms/tree_rows.h"
 
 namespace {
 
@@ -348,15 +350,16 @@ void DrawPanel(FormCanvas& canvas, const CompanyRecord& company, int X, int Y, i
   DrawTable(canvas, kPanel, X, Y, Subject{company, tier, projectName});
 }
 
+// From a tier's connector line: the line to the next tier's connector starts
+// at the panel's right edge.
+constexpr ConnectorGeometry kConnectors{5200, 200, kConnectorDrop};
+
 // Row position i: the connector lines of tiers 1 to 3 and the placed panels.
 void DrawRow(FormCanvas& canvas, const TierChain& row, int i, const std::string& projectName) {
   const int yTop = kFirstRowTop - kRowPitch * i;
-  const int yConnector = yTop - kConnectorDrop;
   for (int t = 1; t <= kLastTier; ++t) {
     const int x = kFirstPanelX + kTierPitch * (t - 1);
-    if (row.lineToChild[t]) canvas.DrawLine(x + 5000, yConnector, 200, 0);
-    if (!row.noLineUp[t]) canvas.DrawLine(x - 200, yConnector, 0, kConnectorDrop);
-    if (!row.noLineDown[t]) canvas.DrawLine(x - 200, yConnector, 0, -kConnectorDrop);
+    DrawTierConnectors(canvas, row, t, x - 200, yTop - kConnectorDrop, kConnectors);
     if (!row.placedId[t].empty()) DrawPanel(canvas, row.company[t], x, yTop, t, projectName);
   }
 }
@@ -365,15 +368,12 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, const std::string&
 
 void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
                        const std::string& projectName) {
-  static const CompanyRecord kNoCompany;
-  const CompanyRecord& prime = rows.empty() ? kNoCompany : rows.front().company[0];
+  const CompanyRecord& prime = HeadRow(rows).company[0];
   DrawTable(canvas, kHeader, 0, 0, Subject{prime, 0, projectName});
   if (currentPage == 1) {
     DrawPanel(canvas, prime, 1100, -2000, 0, projectName);
     canvas.DrawLine(6100, -3800, 200, 0);
   }
-  const TierChain blank = BlankRow();
-  std::size_t pageFirstRow = static_cast<std::size_t>(std::max(currentPage - 1, 0)) * kRowsPerPage;
-  for (int i = 0; i < kRowsPerPage; ++i, ++pageFirstRow)
-    DrawRow(canvas, pageFirstRow < rows.size() ? rows[pageFirstRow] : blank, i, projectName);
+  ForEachRowOfPage(rows, currentPage, kRowsPerPage,
+                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i, projectName); });
 }

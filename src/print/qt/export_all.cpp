@@ -1,9 +1,103 @@
+// voklatu --export-all, and the writing loop it shares with the window's command.
+#include "print/qt/export_all.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
+#include "file/project_file.h"
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
+#include "print/form_job.h"
 #include "print/qt/export_command.h"
+#include "print/qt/page_output.h"
 
-// Placeholder until the project-wide forms exist.
-int RunExportAll(const QString&, const QString&) {
-  std::fputs("--export-all: not available in this build\n", stderr);
-  return 1;
+namespace {
+
+// The item's job from the current data; nothing when its company is gone.
+std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item) {
+  if (item.companyId.empty()) {
+    FormJob job = ProjectJob(item.printMode);
+    RefreshJob(job, doc);
+    return job;
+  }
+  return SheetJobOfCompany(doc, SheetSide::A3, item.companyId);
+}
+
+// The folder exists (made when missing) and files can be made in it.
+bool PrepareFolder(const QString& folder, QString& error) {
+  const QString shown = QDir::toNativeSeparators(folder);
+  if (folder.isEmpty()) {
+    error = QStringLiteral("出力先のフォルダがありません。");
+    return false;
+  }
+  const QFileInfo info(folder);
+  if (info.exists() && !info.isDir()) {
+    error = QStringLiteral("「%1」はフォルダではありません。").arg(shown);
+    return false;
+  }
+  if (!QDir().mkpath(folder)) {
+    error = QStringLiteral("フォルダ「%1」を作れません。").arg(shown);
+    return false;
+  }
+  if (!QFileInfo(folder).isWritable()) {
+    error = QStringLiteral("フォルダ「%1」に書き込めません。").arg(shown);
+    return false;
+  }
+  return true;
+}
+
+void PrintLine(std::FILE* stream, const QString& line) {
+  const QByteArray text = (line + QLatin1Char('\n')).toUtf8();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stream);
+}
+
+}  // namespace
+
+ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const ExportAllStep& step) {
+  ExportAllResult result;
+  QString error;
+  if (!PrepareFolder(folder, error)) {
+    result.folderFailed = true;
+    result.errors << error;
+    return result;
+  }
+  const std::vector<ExportAllItem> items = ExportAllItems(doc);
+  const int total = static_cast<int>(items.size());
+  const QDir dir(folder);
+  for (int i = 0; i < total; ++i) {
+    const ExportAllItem& item = items[i];
+    if (step && !step(i, total, item.fileName)) {
+      result.cancelled = true;
+      return result;
+    }
+    const QString path = dir.filePath(item.fileName);
+    const std::optional<FormJob> job = JobOfItem(doc, item);
+    if (!job) {
+      result.errors << QStringLiteral("会社番号 %1 の会社はありません。")
+                           .arg(QString::fromStdString(Utf8(item.companyId)));
+    } else if (WriteJobPdf(*job, path, error)) {
+      result.written << path;
+    } else {
+      result.errors << error;
+    }
+  }
+  if (step) step(total, total, QString());
+  return result;
+}
+
+int RunExportAll(const QString& outputDir, const QString& projectFile) {
+  FileResult loaded = LoadProjectFile(QFile::encodeName(projectFile).toStdString());
+  if (!loaded.ok) return ExportFailure(QString::fromStdString(loaded.error));
+  for (const std::string& warning : loaded.read.warnings)
+    ExportFailure(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
+  CVoklatuDoc doc;
+  doc.projectName = std::move(loaded.read.projectName);
+  doc.companies = std::move(loaded.read.companies);
+  const ExportAllResult result = ExportAllForms(doc, outputDir);
+  for (const QString& path : result.written) PrintLine(stdout, QDir::toNativeSeparators(path));
+  for (const QString& error : result.errors) ExportFailure(error);
+  return result.errors.isEmpty() ? 0 : 1;
 }

@@ -54,13 +54,13 @@ std::vector<ExportAllItem> ExportAllItems(const CVoklatuDoc& doc) {
                              std::pair{int(RoleTable), "役割分担表"}})
     items.push_back({Unique(QString::fromUtf8(title), taken), mode, {}});
   for (const CompanyRecord& company : doc.companies) {
-    const bool ledger = company.tier < 2;
+    const int mode = SheetMode(SheetSide::A3, company.tier);
+    const bool ledger = mode == LedgerA3;
     const QString stem = QString::fromUtf8(ledger ? "施工体制台帳" : "再下請負通知書") +
                          QLatin1Char('_') + TierLabel(company.tier) + QLatin1Char('_') +
                          SafeFileNamePart(FromModel(company.name), kNameChars) + QLatin1Char('_') +
                          SafeFileNamePart(FromModel(company.companyId), kIdChars);
-    items.push_back(
-        {Unique(stem, taken), ledger ? int(LedgerA3) : int(NoticeA3), company.companyId});
+    items.push_back({Unique(stem, taken), mode, company.companyId});
   }
   return items;
 }

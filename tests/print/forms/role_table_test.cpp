@@ -8,6 +8,7 @@
 
 #include "model/fields.h"
 #include "model/sjis.h"
+#include "model/voklatu_doc.h"
 #include "print/forms/forms.h"
 #include "print/recording_canvas.h"
 
@@ -100,15 +101,6 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 }
 
 }  // namespace
-
-// Until the row builders are linked into the core: the blank row they define
-// (nothing placed, no connector at any tier).
-__attribute__((weak)) TierChain BlankRow() {
-  TierChain row;
-  row.noLineUp.fill(true);
-  row.noLineDown.fill(true);
-  return row;
-}
 
 // Panels and connector lines of the edge-case projects, page by page.
 TEST(RoleTable, PanelsAndConnectorsOfEdgeCaseProjects) {
@@ -502,4 +494,55 @@ TEST(RoleTable, RulesDrawnAfterTexts) {
   EXPECT_EQ(frames, 1u);
   EXPECT_GT(lastText, 0u);
   EXPECT_LT(lastText, firstFrame);
+}
+
+// Rows cut from a document by the row builder, as the print job does.
+namespace {
+
+struct DocBuilder {
+  CVoklatuDoc doc;
+  CompanyRecord Add(const std::string& id, const CompanyRecord* parent) {
+    CompanyRecord c = Company(id, parent ? parent->companyId : "0", parent ? parent->tier + 1 : 0);
+    c.pathKey = parent ? parent->pathKey + "/" + id : id;
+    return *doc.InsertCompany(c);
+  }
+};
+
+}  // namespace
+
+// A company left out of the chart keeps its panel and its subtree here; the
+// fourth tier has no panel and its parent no line toward it.
+TEST(RoleTable, RowsOfTheRoleTableFromTheDocument) {
+  DocBuilder b;
+  const CompanyRecord p = b.Add("1", nullptr);
+  CompanyRecord a = b.Add("2", &p);
+  const CompanyRecord aa = b.Add("3", &a);
+  const CompanyRecord aaa = b.Add("4", &aa);
+  b.Add("5", &aaa);
+  a.num[nf::LeaveOutOfChart] = 1;
+  b.doc.ReplaceCompany(std::next(b.doc.companies.begin()), a);
+  b.Add("6", &p);
+  const std::vector<DrawOp> ops = Page(BuildFormRows(b.doc, false), 1);
+  EXPECT_EQ(Panels(ops), (std::vector<std::pair<int, int>>{{1100, -2000},
+                                                           {6500, RowTop(0)},
+                                                           {11900, RowTop(0)},
+                                                           {17300, RowTop(0)},
+                                                           {6500, RowTop(1)}}));
+  const int c0 = RowTop(0) - 1800, c1 = RowTop(1) - 1800;
+  EXPECT_EQ(Connectors(ops),
+            Sorted({Line(6100, -3800, 200, 0), Line(6300, c0, 200, 0), Line(6300, c0, 0, -1800),
+                    Line(11500, c0, 200, 0), Line(11700, c0, 200, 0), Line(16900, c0, 200, 0),
+                    Line(17100, c0, 200, 0), Line(6300, c1, 200, 0), Line(6300, c1, 0, 1800)}));
+}
+
+// Five first-tier companies: the fifth is alone on page 2, joined upward.
+TEST(RoleTable, FiveRowsFromTheDocumentMakeTwoPages) {
+  DocBuilder b;
+  const CompanyRecord p = b.Add("1", nullptr);
+  for (const char* id : {"2", "3", "4", "5", "6"}) b.Add(id, &p);
+  const std::vector<TierChain> rows = BuildFormRows(b.doc, false);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(Panels(Page(rows, 2)), (std::vector<std::pair<int, int>>{{6500, RowTop(0)}}));
+  EXPECT_EQ(Connectors(Page(rows, 2)),
+            Sorted({Line(6300, RowTop(0) - 1800, 200, 0), Line(6300, RowTop(0) - 1800, 0, 1800)}));
 }

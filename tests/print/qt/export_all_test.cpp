@@ -1,0 +1,246 @@
+#include "print/qt/export_all.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+
+#include "file/project_file.h"
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
+#include "print/qt/export_all_dialog.h"
+#include "print/qt/export_command.h"
+#include "support/fake_prompts.h"
+
+namespace {
+
+// P with first-tier A1..A5; A1 → B → C → D down to the fourth tier. The
+// role table has five rows (two pages), the chart six (two pages).
+CVoklatuDoc SampleDoc() {
+  CVoklatuDoc doc;
+  doc.projectName = Sjis("駅前ビル新築工事");
+  auto add = [&](const std::string& id, const CompanyRecord* parent, const std::string& name) {
+    CompanyRecord c;
+    c.tier = parent ? parent->tier + 1 : 0;
+    doc.InitNewCompany(c);
+    c.companyId = id;
+    c.parentId = parent ? parent->companyId : "0";
+    c.pathKey = parent ? parent->pathKey + "/" + id : id;
+    c.name = Sjis(name);
+    return *doc.InsertCompany(c);
+  };
+  const CompanyRecord p = add("100", nullptr, "元請建設");
+  const CompanyRecord a1 = add("201", &p, "東京/設備:工業");
+  for (const char* id : {"202", "203", "204", "205"}) add(id, &p, std::string("一次") + id);
+  const CompanyRecord b = add("301", &a1, "二次工業");
+  const CompanyRecord c = add("401", &b, "三次工業");
+  add("501", &c, "四次工業");
+  return doc;
+}
+
+const QStringList kSampleFiles = {
+    "施工体系図.pdf",
+    "工事担当技術者台帳.pdf",
+    "役割分担表.pdf",
+    "施工体制台帳_元請_元請建設_100.pdf",
+    "施工体制台帳_一次_東京_設備_工業_201.pdf",
+    "再下請負通知書_二次_二次工業_301.pdf",
+    "再下請負通知書_三次_三次工業_401.pdf",
+    "再下請負通知書_四次_四次工業_501.pdf",
+    "施工体制台帳_一次_一次202_202.pdf",
+    "施工体制台帳_一次_一次203_203.pdf",
+    "施工体制台帳_一次_一次204_204.pdf",
+    "施工体制台帳_一次_一次205_205.pdf",
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pages of a PDF written by Qt: one "/Type /Page" object each.
+int PdfPages(const QString& path) {
+  const QByteArray pdf = ReadAll(path);
+  return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/");
+}
+
+// Runs f with stdout and stderr going to files; returns what they got.
+struct Output {
+  int status;
+  QString out, err;
+};
+template <class F>
+Output Captured(F f) {
+  QTemporaryDir dir;
+  const QString outPath = dir.filePath("out"), errPath = dir.filePath("err");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int savedOut = dup(1), savedErr = dup(2);
+  const int outFd = open(QFile::encodeName(outPath).constData(), O_WRONLY | O_CREAT, 0600);
+  const int errFd = open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT, 0600);
+  dup2(outFd, 1);
+  dup2(errFd, 2);
+  const int status = f();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(savedOut, 1);
+  dup2(savedErr, 2);
+  for (int fd : {outFd, errFd, savedOut, savedErr}) close(fd);
+  return {status, QString::fromUtf8(ReadAll(outPath)), QString::fromUtf8(ReadAll(errPath))};
+}
+
+QString SaveSample(const QTemporaryDir& dir) {
+  const CVoklatuDoc doc = SampleDoc();
+  const QString path = dir.filePath("sample.vkt");
+  if (!SaveProjectFile(QFile::encodeName(path).toStdString(), doc.projectName, doc.companies).ok)
+    return {};
+  return path;
+}
+
+}  // namespace
+
+class ExportAllTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void filesWrittenNamedAndPrinted() {
+    QTemporaryDir dir;
+    const QString project = SaveSample(dir);
+    QVERIFY(!project.isEmpty());
+    const QString out = dir.filePath("out/sub");  // made when missing
+    const Output run = Captured([&] { return RunExportAll(out, project); });
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QStringList expected = kSampleFiles;
+    QStringList found = QDir(out).entryList(QDir::Files);
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+    QStringList printed;
+    for (const QString& name : kSampleFiles) printed << QDir(out).filePath(name);
+    QCOMPARE(run.out, printed.join('\n') + '\n');
+    for (const QString& name : kSampleFiles)
+      QVERIFY2(ReadAll(QDir(out).filePath(name)).startsWith("%PDF-"), qPrintable(name));
+    QCOMPARE(PdfPages(QDir(out).filePath("役割分担表.pdf")), 2);
+    QCOMPARE(PdfPages(QDir(out).filePath("施工体系図.pdf")), 2);
+    QCOMPARE(PdfPages(QDir(out).filePath("工事担当技術者台帳.pdf")), 2);
+    QCOMPARE(PdfPages(QDir(out).filePath("施工体制台帳_元請_元請建設_100.pdf")), 1);
+  }
+
+  void safeFileNameParts() {
+    const struct {
+      QString text;
+      int maxChars;
+      QString safe;
+    } cases[] = {
+        {"東京/設備\\工業", 40, "東京_設備_工業"},
+        {"a\tb\nc\x7f"
+         "d",
+         40, "a_b_c_d"},
+        {"a:b*c?d\"e<f>g|h", 40, "a_b_c_d_e_f_g_h"},
+        {"  両端の空白  ", 40, "両端の空白"},
+        {"../..", 40, ".._.."},
+        {"あいうえおかきくけこ", 4, "あいうえ"},
+        {QString::fromUtf8("ab\xF0\x9F\x98\x80"), 3, "ab"},  // no half of a surrogate pair
+    };
+    for (const auto& c : cases) QCOMPARE(SafeFileNamePart(c.text, c.maxChars), c.safe);
+    // The names of two companies with the same number never collide.
+    CVoklatuDoc doc = SampleDoc();
+    CompanyRecord twin = doc.companies.back();
+    doc.companies.push_back(twin);
+    const std::vector<ExportAllItem> items = ExportAllItems(doc);
+    QCOMPARE(items[items.size() - 2].fileName, "施工体制台帳_一次_一次205_205.pdf");
+    QCOMPARE(items.back().fileName, "施工体制台帳_一次_一次205_205_2.pdf");
+    // A long name is cut.
+    doc.companies.front().name = Sjis(std::string(300, 'x'));
+    QCOMPARE(ExportAllItems(doc)[3].fileName, "施工体制台帳_元請_" + QString(40, 'x') + "_100.pdf");
+  }
+
+  void refusedProjectFile() {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("not.vkt");
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("hello\n");
+    file.close();
+    const QString out = dir.filePath("out");
+    const Output run = Captured([&] { return RunExportAll(out, project); });
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("voklatu: "), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(out));
+    const Output missing = Captured([&] { return RunExportAll(out, dir.filePath("missing.vkt")); });
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.err.contains("missing.vkt"));
+  }
+
+  void unwritableFolder() {
+    QTemporaryDir dir;
+    const QString project = SaveSample(dir);
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString& out : {dir.filePath("plain"), dir.filePath("plain/out")}) {
+      const Output run = Captured([&] { return RunExportAll(out, project); });
+      QCOMPARE(run.status, 1);
+      QVERIFY2(run.err.contains(QDir::toNativeSeparators(out)), qPrintable(run.err));
+      QVERIFY(run.out.isEmpty());
+    }
+  }
+
+  // One file that cannot be written is reported; the others are written.
+  void refusedOutputFile() {
+    QTemporaryDir dir;
+    const QString project = SaveSample(dir);
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out + "/役割分担表.pdf"));
+    const Output run = Captured([&] { return RunExportAll(out, project); });
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("役割分担表.pdf"), qPrintable(run.err));
+    QCOMPARE(run.out.count(".pdf\n"), kSampleFiles.size() - 1);
+    QVERIFY(!run.out.contains("役割分担表.pdf"));
+    QVERIFY(QFileInfo(out + "/施工体系図.pdf").isFile());
+    QVERIFY(QFileInfo(out + "/施工体制台帳_元請_元請建設_100.pdf").isFile());
+  }
+
+  void menuCommandWritesAndReports() {
+    QTemporaryDir dir;
+    CVoklatuDoc doc = SampleDoc();
+    FakePrompts prompts;
+    prompts.fileNames = {dir.path()};
+    ExportAllWithProgress(nullptr, doc);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), kSampleFiles.size());
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].startsWith(QString("%1 個のファイルを").arg(kSampleFiles.size())),
+             qPrintable(prompts.messages[0]));
+    QVERIFY(!doc.IsModified());
+  }
+
+  void menuCommandCancelledAndFolderChooserCancelled() {
+    QTemporaryDir dir;
+    CVoklatuDoc doc = SampleDoc();
+    FakePrompts prompts;
+    ExportAllWithProgress(nullptr, doc);  // the chooser answers nothing
+    QVERIFY(prompts.messages.isEmpty());
+
+    prompts.fileNames = {dir.path()};
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<QProgressDialog*>(w)) progress->cancel();
+    });
+    ExportAllWithProgress(nullptr, doc);
+    const int written = QDir(dir.path()).entryList(QDir::Files).size();
+    QVERIFY2(written < kSampleFiles.size(), qPrintable(QString::number(written)));
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].contains("中止"), qPrintable(prompts.messages[0]));
+  }
+};
+
+QTEST_MAIN(ExportAllTest)
+#include "export_all_test.moc"

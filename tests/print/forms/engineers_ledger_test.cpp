@@ -5,6 +5,7 @@
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "print/forms/forms.h"
+#include "print/print_mode.h"
 #include "tree_row_fixtures.h"
 
 namespace {
@@ -146,6 +147,17 @@ TEST(EngineersLedger, LeftOutSubcontractorHasNoCardNorHasItsSubtree) {
   EXPECT_TRUE(HasLine(lines, "line 3700 -2900 0 -1600"));
   EXPECT_TRUE(HasLine(lines, "line 3700 -6100 0 1600"));
   EXPECT_FALSE(HasLine(lines, "line 3700 -6100 0 -1600"));
+}
+
+TEST(EngineersLedger, EveryPageOfATreeProject) {
+  // The whole project through the row builder: the tier columns, the runs of
+  // siblings across page boundaries, the left-out subtree.
+  const std::vector<TierChain> rows = TreeProjectRows();
+  ASSERT_EQ(rows.size(), 7u);
+  ASSERT_EQ(PageCount(EngineersLedger, 7), 3);
+  const auto pages = Ledger(rows, 3);
+  ExpectGolden(pages, "engineers_ledger_tree_project.ops");
+  EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "print/forms/forms.h"
+#include "print/print_mode.h"
 #include "tree_row_fixtures.h"
 
 namespace {
@@ -155,6 +156,17 @@ TEST(OrgChart, LeftOutSubcontractorTakesItsSubtreeAndTheLinesClose) {
   EXPECT_TRUE(HasLine(lines, "line 6800 -6925 0 1600"));
   EXPECT_FALSE(HasLine(lines, "line 6800 -6925 0 -1600"));
   EXPECT_TRUE(HasLine(lines, "text 8950 -5750 8 \"乙工業\""));
+}
+
+TEST(OrgChart, EveryPageOfATreeProject) {
+  // The whole project through the row builder: the tier columns, the runs of
+  // siblings across page boundaries, the left-out subtree.
+  const std::vector<TierChain> rows = TreeProjectRows();
+  ASSERT_EQ(rows.size(), 7u);
+  ASSERT_EQ(PageCount(OrgChart, 7), 2);
+  const auto pages = Chart(rows, 2);
+  ExpectGolden(pages, "org_chart_tree_project.ops");
+  EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "file/project_file.h"
 #include "model/fields.h"
 #include "model/sjis.h"
 
@@ -66,6 +67,15 @@ CVoklatuDoc LeftOutProject() {
         add("121", "120", 2, "除外の下", "100/120/121"), add("130", "100", 1, "乙工業", "100/130")})
     doc.AppendCompany(c);
   return doc;
+}
+
+std::vector<TierChain> TreeProjectRows() {
+  const FileResult file =
+      LoadProjectFile(std::string(VOKLATU_TEST_DATA) + "/forms/tree_project.vkt");
+  EXPECT_TRUE(file.ok) << file.error;
+  CVoklatuDoc doc;
+  doc.companies = file.read.companies;
+  return BuildFormRows(doc, true);
 }
 
 std::vector<std::string> PageLines(const RecordedPage& page) {

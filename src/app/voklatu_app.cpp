@@ -1,16 +1,54 @@
 #include "app/voklatu_app.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QIcon>
 
 #include "app/command_line.h"
+#include "app/instance_server.h"
+#include "app/main_frame.h"
+#include "view/entry_dialogs.h"
+
+CVoklatuApp::CVoklatuApp() = default;
+CVoklatuApp::~CVoklatuApp() = default;
+
+CVoklatuApp::Start CVoklatuApp::InitInstance(const QStringList& arguments, EntryDialogs& dialogs,
+                                             const QString& serverName) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Voklatu Applications"));
+  QCoreApplication::setApplicationName(QStringLiteral("ヴォクラ(Ver1.4.2)"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.4.2"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("voklatu"));
+
+  const QString file =
+      arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString();
+  if (!file.isEmpty() && InstanceServer::HandOver(serverName, file)) return Start::HandedOver;
+
+  recent_ = std::make_unique<RecentFiles>();
+  frame_ = std::make_unique<CMainFrame>(doc_, *recent_, dialogs);
+  frame_->OnInitialUpdate();
+  if (!file.isEmpty() && !frame_->OpenFile(file)) return Start::Failed;
+
+  server_ = std::make_unique<InstanceServer>();
+  QObject::connect(server_.get(), &InstanceServer::pathReceived, frame_.get(),
+                   &CMainFrame::OpenHandedOver);
+  server_->Listen(serverName);
+
+  frame_->show();
+  return Start::Shown;
+}
 
 int RunVoklatu(int argc, char* argv[]) {
   if (auto status = RunCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
-  window.resize(800, 600);
-  window.show();
+  CVoklatuApp voklatu;
+  switch (voklatu.InitInstance(QApplication::arguments(), DefaultEntryDialogs(),
+                               InstanceServer::DefaultName())) {
+    case CVoklatuApp::Start::HandedOver:
+      return 0;
+    case CVoklatuApp::Start::Failed:
+      return 1;
+    case CVoklatuApp::Start::Shown:
+      break;
+  }
   return app.exec();
 }

@@ -1,17 +1,29 @@
+#include "entry/entry_dialog.h"
 #include "view/entry_dialogs.h"
 
 namespace {
 
-// Placeholder until the entry dialogs exist: every dialog is cancelled.
-class NoEntryDialogs : public EntryDialogs {
+// Runs the entry dialogs modally on copies and hands the copies back on OK.
+class ModalEntryDialogs : public EntryDialogs {
  public:
-  bool EditPrime(QWidget*, std::string&, CompanyRecord&) override { return false; }
-  bool EditSub(QWidget*, CompanyRecord&) override { return false; }
+  bool EditPrime(QWidget* parent, std::string& projectName, CompanyRecord& record) override {
+    PrimeEntryDialog dialog(projectName, record, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    projectName = dialog.projectName();
+    record = dialog.record();
+    return true;
+  }
+  bool EditSub(QWidget* parent, CompanyRecord& record) override {
+    SubEntryDialog dialog(record, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    record = dialog.record();
+    return true;
+  }
 };
 
 }  // namespace
 
 EntryDialogs& DefaultEntryDialogs() {
-  static NoEntryDialogs dialogs;
+  static ModalEntryDialogs dialogs;
   return dialogs;
 }

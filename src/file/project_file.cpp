@@ -128,6 +128,15 @@ std::string ShortLineWarning(int lineNumber, int fields) {
   return Sjis(buffer);
 }
 
+// At most this many short lines are described one by one; the rest are counted.
+constexpr int kMaxShortLineWarnings = 10;
+
+std::string MoreShortLinesWarning(int count) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "ほかにも項目が足りない行が%d行あります。", count);
+  return Sjis(buffer);
+}
+
 ProjectReadResult Refused(const char* utf8Message) {
   ProjectReadResult result;
   result.message = Sjis(utf8Message);
@@ -202,6 +211,7 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
   result.ok = true;
 
   int lineNumber = 1;
+  int shortLines = 0;
   if (lines.Next(line)) {
     ++lineNumber;
     result.projectName.assign(line.data(), line.size());
@@ -211,9 +221,12 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
     if (line.empty()) continue;  // never written; carries no company
     CompanyRecord& record = result.companies.emplace_back();
     const int fields = ParseCompanyLine(line, record);
-    if (fields < kFieldsPerLine) result.warnings.push_back(ShortLineWarning(lineNumber, fields));
+    if (fields < kFieldsPerLine && ++shortLines <= kMaxShortLineWarnings)
+      result.warnings.push_back(ShortLineWarning(lineNumber, fields));
     if (result.formatVersion == kOldFormatVersion) ConvertFrom130(record);
   }
+  if (shortLines > kMaxShortLineWarnings)
+    result.warnings.push_back(MoreShortLinesWarning(shortLines - kMaxShortLineWarnings));
   return result;
 }
 

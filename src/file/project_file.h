@@ -24,8 +24,9 @@ struct ProjectReadResult {
   std::string projectName;
   CVoklatuDoc::CompanyList companies;
   // Short lines (fewer than 125 fields), read with the missing fields empty
-  // or zero, one text per line for the user (code page 932). Empty lines are
-  // skipped silently: they hold no company.
+  // or zero: one text per line for the user (code page 932), the first ten
+  // by line number and a count of the rest. Empty lines are skipped
+  // silently: they hold no company.
   std::vector<std::string> warnings;
 };
 

@@ -158,3 +158,11 @@ TEST_F(ProjectFileIo, ShortLinesAreReadWithAWarning) {
   ASSERT_EQ(doc.companies.size(), 1u);
   EXPECT_EQ(doc.companies.front().name, Sjis("会社"));
 }
+
+TEST_F(ProjectFileIo, StoredSystemFileWritesBackTheSameBytes) {
+  const std::string path = std::string(VOKLATU_TEST_DATA) + "/two_companies.vkt";
+  FileResult loaded = LoadProjectFile(path);
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  EXPECT_EQ(loaded.read.companies.size(), 2u);
+  EXPECT_EQ(SerializeProject(loaded.read.projectName, loaded.read.companies), Read(path));
+}

@@ -213,6 +213,14 @@ TEST(ProjectFile, LinesTheWriterNeverWrites) {
             "6行目は項目が足りません（125項目中4項目）。足りない項目は空欄または0として読み込みまし"
             "た。");
   EXPECT_NE(Utf8(r.warnings[1]).find("7行目"), std::string::npos);
+  // Many short lines: ten are named, the rest counted.
+  std::string many = kHeader + "\n";
+  for (int i = 0; i < 25; ++i) many += "x\n";
+  ProjectReadResult lots = ParseOk(many);
+  EXPECT_EQ(lots.companies.size(), 25u);
+  ASSERT_EQ(lots.warnings.size(), 11u);
+  EXPECT_NE(Utf8(lots.warnings[9]).find("12行目"), std::string::npos);
+  EXPECT_EQ(Utf8(lots.warnings[10]), "ほかにも項目が足りない行が15行あります。");
   // 124 fields: everything but the pathKey.
   std::string noKey = CompanyLine({{1, "5"}});
   noKey.erase(noKey.size() - 2);  // the last TAB and LF

@@ -32,7 +32,7 @@ inline CompanyRecord Company(int index, int tier, const CompanyRecord* parent) {
       Sjis("施工計画の作成、工程管理、品質管理、安全管理、工事写真の整理及び提出");
   CompanyRecord r;
   r.tier = tier;
-  InitNewCompany(r, Number("2004040112%05d", index));
+  InitNewCompany(r, Number("20040401%06d", index) + Number("%02d", index % 100));
   r.parentId = parent ? parent->companyId : "0";
   r.pathKey = parent ? parent->pathKey + "/" + r.companyId : r.companyId;
   const auto pick = [index](const std::string* list) { return list[index % 5]; };

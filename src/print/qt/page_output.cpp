@@ -49,7 +49,8 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
                   QString& error) {
   QString stem = base;
   if (stem.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) stem.chop(4);
-  const QSize pixels = JobPageLayout(job.printMode).fullRectPixels(dpi).size();
+  const QSizeF mm = JobPageLayout(job.printMode).fullRect(QPageLayout::Millimeter).size();
+  const QSize pixels(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
   const int pages = JobPageCount(job);
   for (int page = 1; page <= pages; ++page) {
     QImage image(pixels, QImage::Format_RGB32);

@@ -47,37 +47,42 @@ const FaceAtSize& Face(FormFont font) {
   return faces[i];
 }
 
-// One character of a text: its Unicode text and its cell width in half ems
-// (1 for a single-byte character, 2 for a double-byte one).
+// One character of a text in a face: its glyph and advance, its first
+// UTF-16 unit, and its cell width in half ems (1 for a single-byte
+// character, 2 for a double-byte one), taken from the code page 932 bytes so
+// that a cell's width never depends on the substitute face.
 struct Cell {
-  QString chars;
+  quint32 glyph;
+  double advance;
+  char16_t unit;
   int halves;
 };
 
-// Cells by the code page 932 bytes, so a cell's width never depends on the
-// substitute face.
-std::vector<Cell> CellsOf(const std::string& text) {
-  std::vector<Cell> cells;
-  const QString whole = QString::fromStdString(Utf8(text));
+std::vector<Cell> CellsOf(const FaceAtSize& face, const std::string& text) {
   std::vector<int> halves;
   for (std::size_t i = 0; i < text.size();) {
     const int n = sjis::CharLength(text, i);
     halves.push_back(n);
     i += n;
   }
-  const QList<uint> points = whole.toUcs4();
-  if (points.size() == static_cast<qsizetype>(halves.size())) {
-    for (std::size_t k = 0; k < halves.size(); ++k) {
-      const char32_t c = points[static_cast<qsizetype>(k)];
-      cells.push_back({QString::fromUcs4(&c, 1), halves[k]});
+  QString units = QString::fromStdString(Utf8(text));
+  if (units.size() != static_cast<qsizetype>(halves.size())) {
+    // Bytes that are not valid Shift-JIS: one unit per character.
+    units.clear();
+    for (std::size_t i = 0; i < text.size();) {
+      const int n = sjis::CharLength(text, i);
+      const QString one = QString::fromStdString(Utf8(text.substr(i, n)));
+      units.append(one.isEmpty() ? QChar(u'?') : one.front());
+      i += n;
     }
-    return cells;
   }
-  // Bytes that are not valid Shift-JIS: convert character by character.
-  for (std::size_t i = 0; i < text.size();) {
-    const int n = sjis::CharLength(text, i);
-    cells.push_back({QString::fromStdString(Utf8(text.substr(i, n))), n});
-    i += n;
+  const QList<quint32> glyphs = face.raw.glyphIndexesForString(units);
+  const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(glyphs);
+  std::vector<Cell> cells;
+  cells.reserve(halves.size());
+  for (std::size_t k = 0; k < halves.size(); ++k) {
+    const auto q = static_cast<qsizetype>(k);
+    cells.push_back({glyphs.value(q), advances.value(q).x(), units[q].unicode(), halves[k]});
   }
   return cells;
 }
@@ -90,27 +95,31 @@ bool TurnedInColumn(char16_t c) {
 }
 bool RaisedInColumn(char16_t c) { return c == u'、' || c == u'。' || c == u'，' || c == u'．'; }
 
-// Draws the glyphs of one character with its origin at (0, 0) of the
-// painter's current transform, centred in a cell of cellWidth twips.
-void DrawGlyphs(QPainter& painter, const FaceAtSize& face, const QString& chars, double left,
-                double baseline, double cellWidth) {
-  QList<quint32> glyphs = face.raw.glyphIndexesForString(chars);
-  if (glyphs.isEmpty()) return;
-  QList<QPointF> advances = face.raw.advancesForGlyphIndexes(glyphs);
-  double width = 0;
-  for (const QPointF& a : advances) width += a.x();
-  QList<QPointF> positions;
-  double x = left + (cellWidth - width) / 2;
-  for (const QPointF& a : advances) {
-    positions.append(QPointF(x, baseline));
-    x += a.x();
+// Glyph runs of characters placed in cells: each character's glyphs are
+// centred in its cell, so a cell's width never depends on the face.
+class CellRun {
+ public:
+  explicit CellRun(const FaceAtSize& face) : face_(face) {}
+  void Add(const Cell& cell, double left, double baseline, double cellWidth) {
+    glyphs_.append(cell.glyph);
+    positions_.append(QPointF(left + (cellWidth - cell.advance) / 2, baseline));
   }
-  QGlyphRun run;
-  run.setRawFont(face.raw);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
-  painter.drawGlyphRun(QPointF(0, 0), run);
-}
+  void Draw(QPainter& painter) {
+    if (glyphs_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(face_.raw);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    glyphs_.clear();
+    positions_.clear();
+  }
+
+ private:
+  const FaceAtSize& face_;
+  QList<quint32> glyphs_;
+  QList<QPointF> positions_;
+};
 
 }  // namespace
 
@@ -154,17 +163,19 @@ void PainterCanvas::Text(int x, int y, FormFont font, const std::string& text) {
 void PainterCanvas::HorizontalText(int x, int y, FormFont font, const std::string& text) {
   const FaceAtSize& face = Face(font);
   const double em = FontCellHeight(font);
-  const std::vector<Cell> cells = CellsOf(text);
+  const std::vector<Cell> cells = CellsOf(face, text);
   double width = 0;
   for (const Cell& cell : cells) width += cell.halves * em / 2;
   const double top = -y;
   painter_.fillRect(QRectF(x, top, width, em), Qt::white);
+  CellRun run(face);
   double left = x;
   for (const Cell& cell : cells) {
     const double cellWidth = cell.halves * em / 2;
-    DrawGlyphs(painter_, face, cell.chars, left, top + face.ascent, cellWidth);
+    run.Add(cell, left, top + face.ascent, cellWidth);
     left += cellWidth;
   }
+  run.Draw(painter_);
 }
 
 // Top to bottom in the column between x − em and x, from the top-right corner
@@ -173,37 +184,34 @@ void PainterCanvas::HorizontalText(int x, int y, FormFont font, const std::strin
 void PainterCanvas::VerticalText(int x, int y, const std::string& text) {
   const FaceAtSize& face = Face(FormFont::Vertical6);
   const double em = FontCellHeight(FormFont::Vertical6);
-  const std::vector<Cell> cells = CellsOf(text);
+  const std::vector<Cell> cells = CellsOf(face, text);
   std::vector<double> lengths;
   double height = 0;
   for (const Cell& cell : cells) {
-    double length = em;
-    if (cell.halves == 1) {
-      length = 0;
-      const QList<quint32> glyphs = face.raw.glyphIndexesForString(cell.chars);
-      for (const QPointF& a : face.raw.advancesForGlyphIndexes(glyphs)) length += a.x();
-    }
-    lengths.push_back(length);
-    height += length;
+    lengths.push_back(cell.halves == 1 ? cell.advance : em);
+    height += lengths.back();
   }
   const double left = x - em;
   double top = -y;
   painter_.fillRect(QRectF(left, top, em, height), Qt::white);
+  CellRun upright(face);
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const Cell& cell = cells[k];
-    const char16_t c = cell.chars.isEmpty() ? u' ' : cell.chars.front().unicode();
-    const bool turned = cell.halves == 1 || TurnedInColumn(c);
+    const bool turned = cell.halves == 1 || TurnedInColumn(cell.unit);
     if (turned) {
       // The glyph's top faces right; its baseline runs down the column.
+      CellRun turnedRun(face);
+      turnedRun.Add(cell, 0, 0, lengths[k]);
       painter_.save();
       painter_.translate(left + (em - face.ascent), top);
       painter_.rotate(90);
-      DrawGlyphs(painter_, face, cell.chars, 0, 0, lengths[k]);
+      turnedRun.Draw(painter_);
       painter_.restore();
     } else {
-      const double shift = RaisedInColumn(c) ? em * 0.6 : 0;
-      DrawGlyphs(painter_, face, cell.chars, left + shift, top - shift + face.ascent, em);
+      const double shift = RaisedInColumn(cell.unit) ? em * 0.6 : 0;
+      upright.Add(cell, left + shift, top - shift + face.ascent, em);
     }
     top += lengths[k];
   }
+  upright.Draw(painter_);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "model/fields.h"
-#include "model/sjis.h"
 #include "print/forms/forms.h"
 #include "sheet_fixture.h"
 
@@ -103,20 +102,17 @@ TEST(LedgerLeft, DatesPrintInTheirEra) {
             ops.end());
 }
 
-TEST(LedgerLeft, ReadsOnlyThePrimeContractorOfTheChain) {
-  // Selecting the prime contractor leaves a blank work record in slot 3 and
-  // the prime contractor in slots 1 and 2; selecting a first-tier company puts
-  // it in slot 3. The left half is the prime contractor's either way.
-  const TierChain filled = FilledSheetChain();
-  const CompanyRecord& prime = filled.company[0];
-  TierChain primeSelected;
-  primeSelected.company = {prime, prime, prime, CompanyRecord{}, CompanyRecord{}};
-  primeSelected.company[3].text[tf::AgentAuthority] = Sjis("契約書第10条第2項に関する権限");
-  primeSelected.company[3].num[nf::ChiefKind] = 1;
-  TierChain firstTierSelected;
-  firstTierSelected.company = {prime, prime, prime, filled.company[2], CompanyRecord{}};
-  ExpectSameOps(DrawnOps(DrawLedgerLeft, primeSelected), ExpectedOps("ledger_left_filled.ops"));
-  ExpectSameOps(DrawnOps(DrawLedgerLeft, firstTierSelected), ExpectedOps("ledger_left_filled.ops"));
+TEST(LedgerLeft, IsThePrimeContractorsForItselfAndItsFirstTier) {
+  // Selecting the prime contractor puts it in slots 0 to 2 and a blank work
+  // record in slot 3; a first-tier company goes to slot 3. Either way the
+  // left half is the prime contractor's.
+  CVoklatuDoc doc;
+  FillChainDocument(doc);
+  for (const char* id : {"1", "2"}) {
+    const std::vector<TierChain> chain = BuildChainOfCompany(doc, id);
+    ASSERT_EQ(chain.size(), 1u) << id;
+    ExpectSameOps(DrawnOps(DrawLedgerLeft, chain[0]), ExpectedOps("ledger_left_filled.ops"));
+  }
 }
 
 }  // namespace

@@ -1,71 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "print/forms/forms.h"
 #include "right_half_records.h"
+#include "sheet_fixture.h"
 
-// The ledger's right half against golden ops files: one op per line, every
+// The ledger's right half against expected ops files: one op per line, every
 // grid row, label, note and data item of the half in drawing order with its
-// font. Set VOKLATU_UPDATE_GOLDEN=1 to rewrite them after a deliberate change.
+// font, at X = 0.
 
 namespace {
 
 using namespace right_half;
 
-std::vector<DrawOp> LedgerRightOps(const CompanyRecord& company, int X) {
-  RecordingCanvas canvas;
-  DrawLedgerRight(canvas, ChainOf(company), X);
-  return canvas.Ops();
+std::vector<std::string> LedgerRight(const CompanyRecord& company, int X) {
+  return OpLines([&](FormCanvas& c) { DrawLedgerRight(c, ChainOf(company), X); });
 }
 
-std::vector<std::string> Golden(const std::string& name, const std::vector<std::string>& actual) {
-  const std::string path = std::string(VOKLATU_TEST_DATA) + "/forms/" + name;
-  if (std::getenv("VOKLATU_UPDATE_GOLDEN")) {
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& line : actual) out << line << "\n";
+// The op lines with every x moved by dx.
+std::vector<std::string> Shifted(const std::vector<std::string>& lines, int dx) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    const std::size_t kind = line.find(' '), x = line.find(' ', kind + 1);
+    out.push_back(line.substr(0, kind + 1) + std::to_string(std::stoi(line.substr(kind + 1)) + dx) +
+                  line.substr(x));
   }
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return out;
 }
 
-void ExpectSameLines(const std::vector<std::string>& expected,
-                     const std::vector<std::string>& actual) {
-  for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-    ASSERT_EQ(expected[i], actual[i]) << "op " << i + 1;
-  EXPECT_EQ(expected.size(), actual.size());
-}
-
-struct GoldenCase {
-  const char* file;
-  CompanyRecord company;
-};
-
-std::vector<GoldenCase> GoldenCases() {
-  return {{"ledger_right_full.ops", FullSubcontractor()}, {"ledger_right_empty.ops", {}}};
-}
-
-TEST(LedgerRight, MatchesGoldenOpsAtZeroAndEveryXMovesByTheOffset) {
-  for (const auto& c : GoldenCases()) {
+TEST(LedgerRight, MatchesExpectedOpsAtZeroAndEveryXMovesByTheOffset) {
+  struct Case {
+    const char* file;
+    CompanyRecord company;
+  };
+  for (const Case& c :
+       {Case{"ledger_right_full.ops", FullSubcontractor()}, Case{"ledger_right_empty.ops", {}}}) {
     SCOPED_TRACE(c.file);
-    const auto atZero = LedgerRightOps(c.company, 0);
-    ExpectSameLines(Golden(c.file, Lines(atZero)), Lines(atZero));
-    EXPECT_EQ(LedgerRightOps(c.company, 11700), Shifted(atZero, 11700));
+    const auto atZero = LedgerRight(c.company, 0);
+    ExpectSameOps(atZero, ExpectedOps(c.file));
+    ExpectSameOps(LedgerRight(c.company, 11700), Shifted(atZero, 11700));
   }
 }
 
-TEST(LedgerRight, HeadingStartsAtTheOffset) {
-  EXPECT_EQ(OpLine(LedgerRightOps({}, 0).front()),
-            "text 800 -1500 12 \"<<下請負人に関する事項>>\"");
-  EXPECT_EQ(OpLine(LedgerRightOps({}, 11700).front()),
-            "text 12500 -1500 12 \"<<下請負人に関する事項>>\"");
-  const auto date = LedgerRightOps({}, 11700)[5];
-  EXPECT_EQ(OpLine(date), "text 20500 -800 9 \"令和　　年　　月　　日\"");
+TEST(LedgerRight, HeadingAndDateAtTheOffset) {
+  EXPECT_EQ(LedgerRight({}, 0).front(), TextOp(800, -1500, 12, "<<下請負人に関する事項>>"));
+  const auto onA3 = LedgerRight({}, 11700);
+  EXPECT_EQ(onA3.front(), TextOp(12500, -1500, 12, "<<下請負人に関する事項>>"));
+  EXPECT_EQ(onA3[5], TextOp(20500, -800, 9, "令和　　年　　月　　日"));
 }
 
 // With the prime contractor selected, slot 3 is a blank tier-0 record with the
@@ -75,10 +55,9 @@ TEST(LedgerRight, BlankRecordOfSelectedPrimeContractor) {
   CompanyRecord blank;
   blank.tier = 0;
   InitNewCompany(blank, "2024030110000009");
-  const auto empty = Lines(LedgerRightOps({}, 11700));
-  EXPECT_EQ(ExtraLines(empty, Lines(LedgerRightOps(blank, 11700))),
-            (std::vector<std::string>{"text 14500 -7500 9 \"契約書第10条第2項に関する権限\"",
-                                      "text 14500 -7750 9 \"書面による\""}));
+  EXPECT_EQ(ExtraOps(LedgerRight(blank, 11700), LedgerRight({}, 11700)),
+            (std::vector<std::string>{TextOp(14500, -7500, 9, "契約書第10条第2項に関する権限"),
+                                      TextOp(14500, -7750, 9, "書面による")}));
 }
 
 }  // namespace

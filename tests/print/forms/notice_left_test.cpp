@@ -35,32 +35,29 @@ TEST(NoticeLeft, DrawsEveryRowOfItsTablesInOrder) {
 }
 
 TEST(NoticeLeft, PrintsTheThreeCompaniesOfTheChain) {
-  // A third-tier company C selected: slots P, A, B, C. B reports; A is its
-  // orderer; P is the prime contractor.
-  TierChain chain;
-  const char* names[] = {"元請建設", "一次工業", "二次設備", "三次電工"};
-  for (int k = 0; k < 4; ++k) {
-    chain.company[k].name = Sjis(names[k]);
-    chain.company[k].text[tf::RepresentativeName] = Sjis(std::string("代表") + names[k]);
-  }
-  EXPECT_EQ(ExtraOps(DrawnOps(DrawNoticeLeft, chain), EmptyOps()),
-            (std::vector<std::string>{
-                TextOp(1800, -2200, 9, "一次工業"),
-                TextOp(6500, -4200, 9, "二次設備"),
-                TextOp(6500, -4600, 9, "代表二次設備"),
-                TextOp(2100, -4300, 9, "元請建設"),
-            }));
+  CVoklatuDoc doc;
+  FillChainDocument(doc);
+  // Third-tier C selected: B reports, A is its orderer, P the prime contractor.
+  const std::vector<TierChain> third = BuildChainOfCompany(doc, "4");
+  ASSERT_EQ(third.size(), 1u);
+  ExpectSameOps(DrawnOps(DrawNoticeLeft, third[0]), ExpectedOps("notice_left_filled.ops"));
 
-  // A second-tier company selected: slots P, P, A, B. The prime contractor is
-  // the reporting company's orderer too, and is printed in both places.
-  chain.company = {chain.company[0], chain.company[0], chain.company[1], chain.company[2], {}};
-  EXPECT_EQ(ExtraOps(DrawnOps(DrawNoticeLeft, chain), EmptyOps()),
-            (std::vector<std::string>{
-                TextOp(1800, -2200, 9, "元請建設"),
-                TextOp(6500, -4200, 9, "一次工業"),
-                TextOp(6500, -4600, 9, "代表一次工業"),
-                TextOp(2100, -4300, 9, "元請建設"),
-            }));
+  // Second-tier B selected: A reports, and the prime contractor is both its
+  // orderer and the prime contractor.
+  const std::vector<TierChain> second = BuildChainOfCompany(doc, "3");
+  ASSERT_EQ(second.size(), 1u);
+  const auto ops = DrawnOps(DrawNoticeLeft, second[0]);
+  const std::vector<std::string> names = {
+      TextOp(1800, -2200, 9, "株式会社　青葉建設"),
+      TextOp(6500, -4200, 9, "一次建設株式会社"),
+      TextOp(2100, -4300, 9, "株式会社　青葉建設"),
+  };
+  std::vector<std::string> drawnNames;
+  for (const std::string& op : ops)
+    if (op.starts_with("text 1800 -2200 ") || op.starts_with("text 6500 -4200 ") ||
+        op.starts_with("text 2100 -4300 "))
+      drawnNames.push_back(op);
+  EXPECT_EQ(drawnNames, names);
 }
 
 TEST(NoticeLeft, WrapsThePrimeContractorsNameInItsBox) {

@@ -2,6 +2,7 @@
 
 #include "print/forms/forms.h"
 #include "right_half_records.h"
+#include "sheet_fixture.h"
 
 // The notice's right half is the ledger's right half with another heading and
 // two labels moved: checked item for item against the ledger's ops.
@@ -12,14 +13,11 @@ using namespace right_half;
 
 std::vector<std::string> RightHalf(void (*draw)(FormCanvas&, const TierChain&, int),
                                    const CompanyRecord& company, int X) {
-  RecordingCanvas canvas;
-  draw(canvas, ChainOf(company), X);
-  return Lines(canvas.Ops());
+  return OpLines([&](FormCanvas& c) { draw(c, ChainOf(company), X); });
 }
 
 std::string At(int X, int x, int y, int points, const char* text) {
-  return "text " + std::to_string(X + x) + " " + std::to_string(y) + " " + std::to_string(points) +
-         " \"" + text + "\"";
+  return TextOp(X + x, y, points, text);
 }
 
 TEST(NoticeRight, LedgerBlockWithItsOwnHeadingAndTwoLabelsMoved) {

@@ -1,6 +1,6 @@
 #pragma once
 // Records and helpers shared by the tests of the right halves of the company
-// sheets: a subcontractor with every field filled, and ops as text lines.
+// sheets: a subcontractor with every field filled, and the op lines drawn.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,32 +73,15 @@ inline TierChain ChainOf(const CompanyRecord& selected) {
   return chain;
 }
 
-inline std::vector<std::string> Lines(const std::vector<DrawOp>& ops) {
+// The op lines a right half or the block draws on a fresh page.
+template <class Draw>
+std::vector<std::string> OpLines(Draw draw) {
+  RecordingCanvas canvas;
+  canvas.StartPage(PaperSize::A4, Orientation::Portrait);
+  draw(canvas);
   std::vector<std::string> lines;
-  for (const DrawOp& op : ops) lines.push_back(OpLine(op));
+  for (const DrawOp& op : canvas.Ops()) lines.push_back(OpLine(op));
   return lines;
-}
-
-// The ops with every x moved by dx.
-inline std::vector<DrawOp> Shifted(std::vector<DrawOp> ops, int dx) {
-  for (DrawOp& op : ops) op.x += dx;
-  return ops;
-}
-
-// The lines of actual that are not in base, when base is a subsequence of
-// actual; a line "missing: …" for each line of base that actual lacks.
-inline std::vector<std::string> ExtraLines(const std::vector<std::string>& base,
-                                           const std::vector<std::string>& actual) {
-  std::vector<std::string> extra;
-  std::size_t i = 0;
-  for (const auto& line : actual) {
-    if (i < base.size() && base[i] == line)
-      ++i;
-    else
-      extra.push_back(line);
-  }
-  for (; i < base.size(); ++i) extra.push_back("missing: " + base[i]);
-  return extra;
 }
 
 }  // namespace right_half

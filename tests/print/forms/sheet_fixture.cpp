@@ -39,6 +39,21 @@ TierChain FilledSheetChain() {
   return chain;
 }
 
+void FillChainDocument(CVoklatuDoc& doc) {
+  TierChain chain = FilledSheetChain();
+  chain.company[3].name = Sjis("三次電工");
+  std::string pathKey;
+  for (int tier = 0; tier < 4; ++tier) {
+    CompanyRecord record = chain.company[tier];
+    record.tier = tier;
+    record.companyId = std::to_string(tier + 1);
+    record.parentId = tier == 0 ? "0" : std::to_string(tier);
+    pathKey += (tier == 0 ? "" : "/") + record.companyId;
+    record.pathKey = pathKey;
+    doc.AppendCompany(record);
+  }
+}
+
 std::vector<std::string> ExpectedOps(const std::string& name) {
   return ReadLines(VOKLATU_TEST_DATA "/forms/" + name);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/voklatu_doc.h"
 #include "print/form_canvas.h"
 #include "print/tier_chain.h"
 
@@ -12,6 +13,9 @@ using SheetDraw = void (*)(FormCanvas&, const TierChain&);
 
 // The chain of sheet_chain.txt (slots 0 to 2 filled, 3 and 4 default records).
 TierChain FilledSheetChain();
+// A project of the chain's three companies and a third-tier company under
+// them: P (companyId "1"), A ("2"), B ("3"), C ("4", named "三次電工").
+void FillChainDocument(CVoklatuDoc& doc);
 // The lines of tests/data/forms/<name>.
 std::vector<std::string> ExpectedOps(const std::string& name);
 // The op lines (OpLine) a sheet draws for a chain on a fresh page.

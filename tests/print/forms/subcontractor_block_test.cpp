@@ -2,6 +2,7 @@
 
 #include "print/forms/forms.h"
 #include "right_half_records.h"
+#include "sheet_fixture.h"
 
 // What single fields add to the block of an empty record: the authority and
 // class words, the rings, the trade lines, and long texts that are not cut.
@@ -13,9 +14,7 @@ using namespace right_half;
 constexpr int X = 11700;
 
 std::vector<std::string> BlockLines(const CompanyRecord& company, BlockSheet sheet) {
-  RecordingCanvas canvas;
-  SubcontractorBlock(canvas, company, X, sheet);
-  return Lines(canvas.Ops());
+  return OpLines([&](FormCanvas& c) { SubcontractorBlock(c, company, X, sheet); });
 }
 
 struct FieldCase {
@@ -89,7 +88,7 @@ TEST(SubcontractorBlock, WhatEachFieldAddsToAnEmptyRecord) {
       SCOPED_TRACE(c.what);
       CompanyRecord record;
       c.fill(record);
-      EXPECT_EQ(ExtraLines(empty, BlockLines(record, sheet)), c.added);
+      EXPECT_EQ(ExtraOps(BlockLines(record, sheet), empty), c.added);
     }
   }
 }

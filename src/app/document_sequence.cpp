@@ -1,0 +1,99 @@
+#include "app/document_sequence.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/recent_files.h"
+#include "app/ui_prompts.h"
+#include "file/project_file.h"
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromLocal(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString ErrorText(const FileResult& result) {
+  if (!result.read.message.empty()) return QString::fromStdString(Utf8(result.read.message));
+  return QString::fromStdString(result.error);
+}
+
+}  // namespace
+
+QString ProposedFileName(const QString& title) {
+  QString name = title;
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  if (name.isEmpty()) name = QStringLiteral("Voklatu");
+  if (!name.endsWith(QStringLiteral(".vkt"), Qt::CaseInsensitive)) name += QStringLiteral(".vkt");
+  return name;
+}
+
+bool DocumentSequence::SaveModified(QWidget* parent) {
+  if (!doc_.IsModified()) return true;
+  const QString name = doc_.PathName().empty() ? QString::fromStdString(doc_.Title())
+                                               : QFileInfo(FromLocal(doc_.PathName())).fileName();
+  switch (UiPrompts::Current().YesNoCancel(
+      parent, QStringLiteral("%1 への変更を保存しますか?").arg(name))) {
+    case UiPrompts::Answer::Yes:
+      return Save(parent);
+    case UiPrompts::Answer::No:
+      return true;
+    case UiPrompts::Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool DocumentSequence::OpenWithDialog(QWidget* parent) {
+  const QString path = UiPrompts::Current().OpenFileName(parent);
+  return !path.isEmpty() && Open(parent, path);
+}
+
+bool DocumentSequence::Open(QWidget* parent, const QString& path) {
+  if (!SaveModified(parent)) return false;
+  const FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  if (!result.ok) {
+    UiPrompts::Current().Message(parent, ErrorText(result));
+    if (!QFileInfo::exists(path)) recent_.Remove(path);
+    return false;
+  }
+  recent_.Add(path);
+  if (onOpened) onOpened();
+  if (!result.read.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& warning : result.read.warnings)
+      lines << QString::fromStdString(Utf8(warning));
+    UiPrompts::Current().Message(parent, lines.join(QLatin1Char('\n')));
+  }
+  return true;
+}
+
+bool DocumentSequence::Save(QWidget* parent) {
+  if (doc_.PathName().empty()) return SaveAs(parent);
+  return SaveTo(parent, FromLocal(doc_.PathName()));
+}
+
+bool DocumentSequence::SaveAs(QWidget* parent) {
+  const QString proposed = doc_.PathName().empty()
+                               ? ProposedFileName(QString::fromStdString(doc_.Title()))
+                               : FromLocal(doc_.PathName());
+  QString path = UiPrompts::Current().SaveFileName(parent, proposed);
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vkt");
+  return SaveTo(parent, path);
+}
+
+bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
+  const FileResult result = SaveDocumentFile(doc_, LocalPath(path));
+  if (!result.ok) {
+    UiPrompts::Current().Message(parent, ErrorText(result));
+    return false;
+  }
+  UiPrompts::Current().Message(parent, QString::fromUtf8(SaveNoticeText()));
+  recent_.Add(path);
+  if (onSaved) onSaved();
+  return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Open, save, save as and the save prompt for the one document, with every
+// message and file dialog through UiPrompts. A refused or failed step leaves
+// the document, its file and its modified flag as they were.
+#include <QString>
+#include <functional>
+
+class CVoklatuDoc;
+class RecentFiles;
+class QWidget;
+
+class DocumentSequence {
+ public:
+  DocumentSequence(CVoklatuDoc& doc, RecentFiles& recent) : doc_(doc), recent_(recent) {}
+
+  // "%1 への変更を保存しますか?" for a modified project: true when the work may
+  // be replaced (saved, or the user chose not to save), false on Cancel or
+  // when the save failed or was cancelled.
+  bool SaveModified(QWidget* parent);
+  // The file dialog, then Open.
+  bool OpenWithDialog(QWidget* parent);
+  // The save prompt, then the file; on failure its message is shown.
+  bool Open(QWidget* parent, const QString& path);
+  // Saves under the project's file, or asks for a name when it has none.
+  bool Save(QWidget* parent);
+  bool SaveAs(QWidget* parent);
+
+  // After a file was read into the document.
+  std::function<void()> onOpened;
+  // After the document's file or title changed through a save.
+  std::function<void()> onSaved;
+
+ private:
+  bool SaveTo(QWidget* parent, const QString& path);
+
+  CVoklatuDoc& doc_;
+  RecentFiles& recent_;
+};
+
+// The name proposed for a project without a file: its title with ".vkt".
+QString ProposedFileName(const QString& title);

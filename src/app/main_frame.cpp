@@ -1,0 +1,168 @@
+#include "app/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/about_dlg.h"
+#include "app/recent_files.h"
+#include "model/voklatu_doc.h"
+#include "view/voklatu_view.h"
+
+namespace {
+constexpr int kRetryMs = 300;
+}
+
+CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dialogs)
+    : doc_(doc), recent_(recent), sequence_(doc, recent), view_(new CVoklatuView(doc, dialogs)) {
+  setWindowIcon(QIcon(QStringLiteral(":/voklatu/voklatu.png")));
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidget(view_);
+  setCentralWidget(scroller);
+  BuildMenus();
+  BuildStatusBar();
+  resize(800, 600);
+
+  sequence_.onOpened = [this] { OnInitialUpdate(); };
+  sequence_.onSaved = [this] {
+    UpdateCaption();
+    UpdateRecentMenu();
+  };
+  view_->saveModified = [this] { return sequence_.SaveModified(this); };
+  connect(view_, &CVoklatuView::openFileRequested, this,
+          [this] { sequence_.OpenWithDialog(this); });
+  connect(view_, &CVoklatuView::saveFileRequested, this, [this] { sequence_.Save(this); });
+  connect(view_, &CVoklatuView::exitRequested, this, &QWidget::close, Qt::QueuedConnection);
+  connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenus() {
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  fileMenu_->addAction(QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), view_,
+                       &CVoklatuView::NewProject);
+  fileMenu_->addAction(QStringLiteral("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                       [this] { sequence_.OpenWithDialog(this); });
+  fileMenu_->addAction(QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                       [this] { sequence_.Save(this); });
+  fileMenu_->addAction(QStringLiteral("名前を付けて保存(&A)..."), this,
+                       [this] { sequence_.SaveAs(this); });
+  fileMenu_->addSeparator();
+  noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
+  noRecentAction_->setEnabled(false);
+  for (int i = 0; i < RecentFiles::kSize; ++i)
+    recentActions_ << fileMenu_->addAction(QString(), this, [this, i] { OpenRecent(i); });
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"), this, &QWidget::close);
+  connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentMenu);
+  UpdateRecentMenu();
+
+  QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
+  print->addAction(QStringLiteral("施工体系図"), this,
+                   [this] { view_->RunCommand(FormCommand::PrintOrgChart); });
+  print->addAction(QStringLiteral("工事担当技術者"), this,
+                   [this] { view_->RunCommand(FormCommand::PrintEngineersLedger); });
+  print->addAction(QStringLiteral("役割分担表"), this,
+                   [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
+    CAboutDlg about(this);
+    about.exec();
+  });
+
+  // Ctrl+P prints without a menu entry of its own. The editing and pane
+  // shortcuts are left to the controls that handle them.
+  auto* filePrint = new QAction(this);
+  filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(filePrint, &QAction::triggered, this, [this] { view_->printJobs().FilePrint(view_); });
+  addAction(filePrint);
+}
+
+void CMainFrame::BuildStatusBar() {
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->addWidget(new QLabel(QStringLiteral("ﾚﾃﾞｨ")), 1);
+  // The lock states cannot be read here, so the indicators stay greyed.
+  for (const char* indicator : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
+    auto* pane = new QLabel(QString::fromUtf8(indicator));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->sizeHint().width() + 8);
+    pane->setEnabled(false);
+    statusBar()->addPermanentWidget(pane);
+  }
+}
+
+void CMainFrame::OnInitialUpdate() {
+  view_->OnInitialUpdate();
+  ShrinkToFit();
+  UpdateCaption();
+  UpdateRecentMenu();
+}
+
+void CMainFrame::ShrinkToFit() {
+  const QSize form = view_->size();
+  const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  resize(std::min(width(), form.width()), std::min(height(), form.height() + chrome));
+}
+
+void CMainFrame::UpdateCaption() {
+  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral(" - ヴォクラ(Ver1.4.2)"));
+}
+
+void CMainFrame::UpdateRecentMenu() {
+  const QStringList& files = recent_.files();
+  noRecentAction_->setVisible(files.isEmpty());
+  for (int i = 0; i < recentActions_.size(); ++i) {
+    QAction* action = recentActions_[i];
+    action->setVisible(i < files.size());
+    if (i >= files.size()) continue;
+    QString shown = QDir::toNativeSeparators(files[i]);
+    const QString home = QDir::homePath();
+    if (shown.startsWith(home + QLatin1Char('/')))
+      shown = QLatin1Char('~') + shown.mid(home.size());
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+  }
+}
+
+bool CMainFrame::OpenFile(const QString& path) {
+  const bool opened = sequence_.Open(this, path);
+  UpdateRecentMenu();
+  return opened;
+}
+
+void CMainFrame::OpenRecent(int index) {
+  if (index < recent_.files().size()) OpenFile(recent_.files()[index]);
+}
+
+void CMainFrame::OpenHandedOver(const QString& path) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  // An entry dialog or message may hold copies of the open project; the file
+  // waits until it is closed.
+  pendingPath_ = path;
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    QTimer::singleShot(kRetryMs, this, [this] {
+      if (!pendingPath_.isEmpty()) OpenHandedOver(pendingPath_);
+    });
+    return;
+  }
+  pendingPath_.clear();
+  OpenFile(path);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (sequence_.SaveModified(this))
+    event->accept();
+  else
+    event->ignore();
+}

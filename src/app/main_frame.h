@@ -1,0 +1,57 @@
+#pragma once
+// The main window: caption "<title> - ヴォクラ(Ver1.4.2)", the menu with its
+// shortcuts, the status bar, and the main view inside. It runs the document
+// sequence (open, save, save as, exit with the save prompt).
+#include <QMainWindow>
+
+#include "app/document_sequence.h"
+
+class CVoklatuDoc;
+class CVoklatuView;
+class EntryDialogs;
+class RecentFiles;
+class QAction;
+class QMenu;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dialogs);
+  ~CMainFrame() override;
+
+  CVoklatuView* view() const { return view_; }
+  DocumentSequence& sequence() { return sequence_; }
+
+  // The view's initial update for the document as it now is, then the
+  // caption; the frame shrinks to fit the form (it never grows).
+  void OnInitialUpdate();
+  // Opens a file through the save prompt; false (after the message) when
+  // it could not be opened.
+  bool OpenFile(const QString& path);
+  // A path handed over by a later start: to the front, then opened as soon
+  // as no modal dialog is open.
+  void OpenHandedOver(const QString& path);
+  void OpenRecent(int index);
+
+  void UpdateCaption();
+  void UpdateRecentMenu();
+  QMenu* fileMenu() const { return fileMenu_; }
+  QList<QAction*> recentActions() const { return recentActions_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildStatusBar();
+  void ShrinkToFit();
+
+  CVoklatuDoc& doc_;
+  RecentFiles& recent_;
+  DocumentSequence sequence_;
+  CVoklatuView* view_;
+  QMenu* fileMenu_ = nullptr;
+  QAction* noRecentAction_ = nullptr;
+  QList<QAction*> recentActions_;
+  QString pendingPath_;
+};

@@ -1,0 +1,313 @@
+#include "entry/entry_boxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "entry/edit_box.h"
+#include "model/code_tables.h"
+#include "model/era_dates.h"
+#include "model/sjis.h"
+
+namespace {
+
+constexpr int kEditHeight = 14;
+constexpr int kCheckHeight = 10;
+constexpr int kListHeight = 14;
+
+QString Text(const std::string& bytes) { return QString::fromStdString(Utf8(bytes)); }
+std::string Bytes(const QString& text) { return sjis::FromUtf8(text.toStdString()); }
+
+QComboBox* MakeList(QWidget* page, const DialogUnits& du, int x, int y, int width) {
+  auto* list = new QComboBox(page);
+  list->setGeometry(du.Rect(x, y, width, kListHeight));
+  return list;
+}
+
+void InputMethodOff(QWidget* box) { box->setAttribute(Qt::WA_InputMethodEnabled, false); }
+
+}  // namespace
+
+QCheckBox* MakeCheckBox(QWidget* page, const DialogUnits& du, int x, int y, const QString& label) {
+  auto* box = new QCheckBox(label, page);
+  const QRect rect = du.Rect(x, y, 0, kCheckHeight);
+  box->setGeometry(rect.x(), rect.y(), box->sizeHint().width(), rect.height());
+  return box;
+}
+
+QLabel* MakeText(QWidget* page, const DialogUnits& du, int x, int y, const QString& text) {
+  auto* label = new QLabel(text, page);
+  label->move(du.X(x), du.Y(y));
+  label->adjustSize();
+  return label;
+}
+
+// --- date boxes ---
+
+DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList list)
+    : era(MakeList(page, du, x, y, 32)),
+      year(new EditBox(page, du.Rect(x + 32, y, 16, kEditHeight))),
+      month(new EditBox(page, du.Rect(x + 60, y, 15, kEditHeight))),
+      day(new EditBox(page, du.Rect(x + 88, y, 15, kEditHeight))) {
+  for (const std::string& name : list == EraList::Full ? FullEraList() : ShortEraList())
+    era->addItem(Text(name));
+  MakeText(page, du, x + 49, y + 3, QStringLiteral("年"));
+  MakeText(page, du, x + 76, y + 3, QStringLiteral("月"));
+  MakeText(page, du, x + 104, y + 3, QStringLiteral("日"));
+}
+
+void DateBoxes::Show(std::int32_t date) {
+  EraDateParts parts = SplitEraDate(date);
+  if (parts.eraIndex >= era->count()) {
+    // An era the short list lacks: the Western year with the blank entry.
+    parts.eraIndex = EraBlank;
+    parts.year = std::to_string(date / 10000);
+  }
+  for (EditBox* box : {year, month, day}) InputMethodOff(box);
+  era->setCurrentIndex(parts.eraIndex);
+  year->ShowBytes(parts.year);
+  month->ShowBytes(parts.month);
+  day->ShowBytes(parts.day);
+  shownDate_ = date;
+  shown_ = Current();
+}
+
+DateBoxes::Shown DateBoxes::Current() const {
+  return {era->currentIndex(), year->text(), month->text(), day->text()};
+}
+
+std::int32_t DateBoxes::Read() const {
+  if (Current() == shown_) return shownDate_;
+  return JoinEraDate(Bytes(era->currentText()), Bytes(year->text()), Bytes(month->text()),
+                     Bytes(day->text()));
+}
+
+// --- qualification slot ---
+
+QualificationSlotBoxes::QualificationSlotBoxes(QWidget* page, const DialogUnits& du, int x,
+                                               int yLists, int yEdits, int otherWidth,
+                                               QualificationList variant, const QString& caption)
+    : list(MakeList(page, du, x, yLists, 67)),
+      subItems(MakeList(page, du, x + 167, yLists, 109)),
+      number(new EditBox(page, du.Rect(x, yEdits, 53, kEditHeight),
+                         caption + QStringLiteral(" 資格者番号"))),
+      other(new EditBox(page, du.Rect(x + 120, yEdits, otherWidth, kEditHeight),
+                        caption + QStringLiteral(" その他の内容"))),
+      variant_(variant) {
+  for (QWidget* box : {static_cast<QWidget*>(subItems), static_cast<QWidget*>(number),
+                       static_cast<QWidget*>(other)})
+    box->setEnabled(false);
+  connect(list, &QComboBox::activated, this, &QualificationSlotBoxes::OnQualificationChanged);
+}
+
+int QualificationSlotBoxes::RowAt(int position) const {
+  if (variant_ == QualificationList::WithoutCertificate && position >= 1) return position + 1;
+  return std::max(position, 0);
+}
+
+void QualificationSlotBoxes::Show(const std::string& code, const std::string& subCode,
+                                  const std::string& numberText) {
+  InputMethodOff(number);
+  list->clear();
+  const auto& table = QualificationTable();
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (variant_ == QualificationList::Full || row != 1) list->addItem(Text(table[row].name));
+  for (int position = 0; position < list->count(); ++position) {
+    if (table[RowAt(position)].code == code) {
+      FillSubItemList(RowAt(position), subCode, numberText);
+      list->setCurrentIndex(position);
+      return;
+    }
+  }
+  list->setCurrentIndex(0);
+}
+
+void QualificationSlotBoxes::OnQualificationChanged() {
+  FillSubItemList(RowAt(list->currentIndex()), std::string(), std::string());
+}
+
+void QualificationSlotBoxes::FillSubItemList(int row, const std::string& subCode,
+                                             const std::string& text) {
+  subItems->clear();
+  if (HasSubItems(row)) {
+    subItems->setEnabled(true);
+    const std::vector<QualificationSubItem> items = SubItemsOf(row);
+    int chosen = -1;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      subItems->addItem(Text(items[i].name));
+      if (i > 0 && items[i].subCode == subCode) chosen = i;
+    }
+    subItems->setCurrentIndex(chosen);
+  } else {
+    subItems->setEnabled(false);
+  }
+  constexpr int kBlankRow = 0, kOtherRow = 31;
+  if (row == kBlankRow) {
+    number->clear();
+    other->clear();
+    number->setEnabled(false);
+    other->setEnabled(false);
+  } else if (row == kOtherRow) {
+    number->clear();
+    number->setEnabled(false);
+    other->ShowBytes(text);
+    other->setEnabled(true);
+  } else {
+    number->ShowBytes(text);
+    number->setEnabled(true);
+    other->clear();
+    other->setEnabled(false);
+  }
+}
+
+std::optional<QualificationSlotBoxes::Value> QualificationSlotBoxes::Read() const {
+  const int row = RowAt(list->currentIndex());
+  Value value;
+  value.code = QualificationTable()[row].code;
+  constexpr int kOtherRow = 31;
+  if (row == kOtherRow) {
+    value.number = other->ReadBytes();
+  } else {
+    value.number = number->ReadBytes();
+    if (row != 0 && value.number.empty()) return std::nullopt;
+  }
+  value.subCode = SubCodeOfName(Bytes(subItems->currentText()));
+  return value;
+}
+
+// --- choice pair ---
+
+ChoicePair::ChoicePair(QWidget* page, const DialogUnits& du, int x1, int y1, const QString& label1,
+                       int x2, int y2, const QString& label2)
+    : first(MakeCheckBox(page, du, x1, y1, label1)),
+      second(MakeCheckBox(page, du, x2, y2, label2)) {
+  connect(first, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) second->setChecked(false);
+  });
+  connect(second, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) first->setChecked(false);
+  });
+}
+
+void ChoicePair::Show(std::int32_t value) {
+  first->setChecked(value == 1);
+  second->setChecked(value == 2);
+}
+
+std::int32_t ChoicePair::Read() const {
+  if (second->isChecked()) return 2;
+  return first->isChecked() ? 1 : 0;
+}
+
+// --- trade boxes ---
+
+TradeBoxes::TradeBoxes(QWidget* page, const DialogUnits& du, int y1, int y2) {
+  static constexpr int kX[15] = {68,  92,  116, 140, 164, 188, 212, 237,
+                                 262, 286, 310, 335, 359, 383, 407};
+  const auto& trades = TradeList();
+  for (int k = 0; k < static_cast<int>(kTradeCount); ++k) {
+    const bool firstRow = k < 15;
+    const int x = kX[firstRow ? k : k - 15];
+    boxes[k] = new QCheckBox(Text(trades[k].label), page);
+    boxes[k]->setGeometry(du.Rect(x, firstRow ? y1 : y2, 24, kCheckHeight));
+  }
+  MakeText(page, du, 385, y2 + 1, QStringLiteral("工事業"));
+}
+
+void TradeBoxes::Show(std::string& field) {
+  if (field.size() != kTradeCount) field.assign(kTradeCount, '0');
+  for (std::size_t k = 0; k < kTradeCount; ++k) boxes[k]->setChecked(field[k] == '1');
+}
+
+std::string TradeBoxes::Read() const {
+  std::string field;
+  for (const QCheckBox* box : boxes) field += box->isChecked() ? '1' : '0';
+  return field;
+}
+
+// --- rank list ---
+
+RankListBox::RankListBox(QWidget* page, const DialogUnits& du, int x, int y, int width)
+    : list(MakeList(page, du, x, y, width)) {
+  for (const std::string& rank : RankList()) list->addItem(Text(rank));
+  list->setCurrentIndex(-1);
+}
+
+void RankListBox::Show(const std::string& rank) {
+  const auto& ranks = RankList();
+  const auto found = std::find(ranks.begin(), ranks.end(), rank);
+  list->setCurrentIndex(found == ranks.end() ? -1 : static_cast<int>(found - ranks.begin()));
+}
+
+std::string RankListBox::Read() const {
+  const int chosen = list->currentIndex();
+  return chosen < 0 ? std::string() : RankList()[chosen];
+}
+
+// --- contract price ---
+
+ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du)
+    : pair(page, du, 72, 28, QStringLiteral("総価契約"), 72, 46, QStringLiteral("単価契約")),
+      lumpSum(new EditBox(page, du.Rect(121, 26, 74, kEditHeight), QStringLiteral("総価契約"))),
+      unitPrice(new EditBox(page, du.Rect(166, 44, 74, kEditHeight), QStringLiteral("（単価）"))),
+      total(new EditBox(page, du.Rect(291, 44, 74, kEditHeight), QStringLiteral("（総価）"))) {
+  for (EditBox* box : {lumpSum, unitPrice, total}) box->setAlignment(Qt::AlignRight);
+  InputMethodOff(lumpSum);
+  connect(pair.first, &QCheckBox::clicked, this, &ContractPriceBoxes::OnLumpSumClicked);
+  connect(pair.second, &QCheckBox::clicked, this, &ContractPriceBoxes::OnUnitPriceClicked);
+}
+
+void ContractPriceBoxes::Show(std::int32_t kind, const std::string& amount,
+                              const std::string& unit) {
+  pair.Show(kind);
+  lumpSum->setEnabled(kind == 1);
+  if (kind == 1) lumpSum->ShowBytes(amount);
+  unitPrice->setEnabled(kind == 2);
+  total->setEnabled(kind == 2);
+  if (kind == 2) {
+    unitPrice->ShowBytes(unit);
+    total->ShowBytes(amount);
+  }
+}
+
+void ContractPriceBoxes::OnLumpSumClicked() {
+  const bool checked = pair.first->isChecked();
+  lumpSum->setEnabled(checked);
+  if (!checked) {
+    lumpSum->clear();
+    return;
+  }
+  for (EditBox* box : {unitPrice, total}) {
+    box->setEnabled(false);
+    box->clear();
+  }
+}
+
+void ContractPriceBoxes::OnUnitPriceClicked() {
+  const bool checked = pair.second->isChecked();
+  unitPrice->setEnabled(checked);
+  total->setEnabled(checked);
+  if (!checked) {
+    unitPrice->clear();
+    total->clear();
+    return;
+  }
+  lumpSum->setEnabled(false);
+  lumpSum->clear();
+}
+
+std::int32_t ContractPriceBoxes::Read(std::string& amount, std::string& unit) const {
+  const std::int32_t kind = pair.Read();
+  if (pair.first->isChecked()) {
+    amount = lumpSum->ReadBytes();
+  } else if (pair.second->isChecked()) {
+    unit = unitPrice->ReadBytes();
+    amount = total->ReadBytes();
+    for (std::string* text : {&unit, &amount}) std::erase(*text, ',');
+  } else {
+    amount.clear();
+    unit.clear();
+  }
+  return kind;
+}

@@ -1,0 +1,258 @@
+#include "entry/entry_page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "entry/edit_box.h"
+#include "model/sjis.h"
+
+namespace {
+
+constexpr int kEditHeight = 14;
+
+QString Label(const char* utf8) { return QString::fromUtf8(utf8); }
+
+std::string& TextField(EntryData& data, Field field) {
+  switch (field.kind) {
+    case Field::Name:
+      return data.record.name;
+    case Field::ProjectName:
+      return *data.projectName;
+    default:
+      return data.record.text[field.index];
+  }
+}
+
+std::int32_t& NumField(EntryData& data, Field field) { return data.record.num[field.index]; }
+
+bool SameField(Field a, Field b) { return a.kind == b.kind && a.index == b.index; }
+
+void MakeFrame(QWidget* page, const DialogUnits& du, int x, int y, int w, int h,
+               const QString& text) {
+  auto* frame = new QLabel(text, page);
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setAlignment(Qt::AlignCenter);
+  frame->setGeometry(du.Rect(x, y, w, h));
+}
+
+// The labels of a qualification slot whose lists stand at (x, yLists).
+void MakeSlotLabels(QWidget* page, const DialogUnits& du, const Row& row) {
+  const int x = row.x, yLists = row.y, yEdits = row.y2;
+  MakeFrame(page, du, x - 93, yLists - 3, 44, yEdits - yLists + 19, Label(row.text));
+  MakeFrame(page, du, x - 49, yLists - 3, 47, 18, QStringLiteral("資格免許名"));
+  MakeFrame(page, du, x + 69, yLists - 3, 96, 18, QStringLiteral("技術士選択科目・免許者"));
+  MakeFrame(page, du, x - 49, yEdits - 2, 47, 18, QStringLiteral("資格者番号"));
+  MakeFrame(page, du, x + 55, yEdits - 2, 63, 18, QStringLiteral("その他の内容"));
+}
+
+}  // namespace
+
+struct EntryPage::Item {
+  Row row;
+  EditBox* edit = nullptr;
+  QCheckBox* check = nullptr;
+  std::unique_ptr<DateBoxes> date;
+  std::unique_ptr<ChoicePair> choice;
+  std::unique_ptr<TradeBoxes> trades;
+  std::unique_ptr<QualificationSlotBoxes> slot;
+  std::unique_ptr<RankListBox> rank;
+  std::unique_ptr<ContractPriceBoxes> price;
+};
+
+EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows)
+    : QWidget(parent) {
+  for (const Row& row : rows) {
+    auto item = std::make_unique<Item>();
+    item->row = row;
+    switch (row.kind) {
+      case RowKind::Frame:
+        MakeFrame(this, du, row.x, row.y, row.w, row.h, Label(row.text));
+        continue;
+      case RowKind::Text:
+        if (row.w > 0) {
+          auto* note = new QLabel(Label(row.text), this);
+          note->setWordWrap(true);
+          note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+          const QRect rect = du.Rect(row.x, row.y, row.w, row.h);
+          // Taller than given when the face needs more lines than the original.
+          note->setGeometry(rect.x(), rect.y(), rect.width(),
+                            std::max(rect.height(), note->heightForWidth(rect.width())));
+        } else {
+          MakeText(this, du, row.x, row.y, Label(row.text));
+        }
+        continue;
+      case RowKind::Edit:
+        item->edit = new EditBox(this, du.Rect(row.x, row.y, row.w, kEditHeight), Label(row.text));
+        if (row.flags & kRight) item->edit->setAlignment(Qt::AlignRight);
+        if (row.flags & kImeOff) item->edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        break;
+      case RowKind::Date:
+        item->date = std::make_unique<DateBoxes>(this, du, row.x, row.y, row.eras);
+        break;
+      case RowKind::Choice:
+        item->choice = std::make_unique<ChoicePair>(this, du, row.x, row.y, Label(row.text), row.x2,
+                                                    row.y2, Label(row.text2));
+        break;
+      case RowKind::Check:
+        item->check = MakeCheckBox(this, du, row.x, row.y, Label(row.text));
+        break;
+      case RowKind::Trades:
+        item->trades = std::make_unique<TradeBoxes>(this, du, row.y, row.y2);
+        break;
+      case RowKind::Qualification:
+        MakeSlotLabels(this, du, row);
+        item->slot = std::make_unique<QualificationSlotBoxes>(this, du, row.x, row.y, row.y2, row.w,
+                                                              row.qualifications, Label(row.text));
+        break;
+      case RowKind::Rank:
+        item->rank = std::make_unique<RankListBox>(this, du, row.x, row.y, row.w);
+        break;
+      case RowKind::ContractPrice:
+        item->price = std::make_unique<ContractPriceBoxes>(this, du);
+        break;
+      case RowKind::CertificateRule:
+        break;
+    }
+    items_.push_back(std::move(item));
+  }
+}
+
+EntryPage::~EntryPage() = default;
+
+void EntryPage::Show(EntryData& data) {
+  CompanyRecord& record = data.record;
+  for (const auto& item : items_) {
+    const Row& row = item->row;
+    switch (row.kind) {
+      case RowKind::Edit:
+        item->edit->ShowBytes(TextField(data, row.field));
+        break;
+      case RowKind::Date:
+        item->date->Show(NumField(data, row.field));
+        break;
+      case RowKind::Choice:
+        item->choice->Show(NumField(data, row.field));
+        break;
+      case RowKind::Check:
+        item->check->setChecked(NumField(data, row.field) == 1);
+        break;
+      case RowKind::Trades:
+        item->trades->Show(TextField(data, row.field));
+        break;
+      case RowKind::Qualification:
+        item->slot->Show(record.text[row.slot.code], record.text[row.slot.subCode],
+                         record.text[row.slot.number]);
+        break;
+      case RowKind::Rank:
+        item->rank->Show(TextField(data, row.field));
+        break;
+      case RowKind::ContractPrice:
+        item->price->Show(record.num[nf::PriceKind], record.text[tf::ContractAmount],
+                          record.text[tf::UnitPrice]);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+std::optional<QString> EntryPage::Read(EntryData& data) {
+  CompanyRecord& record = data.record;
+  for (const auto& item : items_) {
+    const Row& row = item->row;
+    switch (row.kind) {
+      case RowKind::Edit: {
+        std::string value = item->edit->ReadBytes();
+        if (row.flags & kStripCommas) std::erase(value, ',');
+        TextField(data, row.field) = value;
+        if (row.text2 != nullptr && value.empty()) return Label(row.text2);
+        if (row.field.kind == Field::ProjectName) record.text[tf::WorkName] = value;
+        break;
+      }
+      case RowKind::Date:
+        NumField(data, row.field) = item->date->Read();
+        break;
+      case RowKind::Choice:
+        NumField(data, row.field) = item->choice->Read();
+        break;
+      case RowKind::Check:
+        NumField(data, row.field) = item->check->isChecked() ? 1 : 0;
+        break;
+      case RowKind::Trades:
+        TextField(data, row.field) = item->trades->Read();
+        break;
+      case RowKind::Qualification: {
+        const auto value = item->slot->Read();
+        if (!value) return QStringLiteral("資格者番号を入力して下さい。");
+        record.text[row.slot.code] = value->code;
+        record.text[row.slot.subCode] = value->subCode;
+        record.text[row.slot.number] = value->number;
+        break;
+      }
+      case RowKind::Rank:
+        TextField(data, row.field) = item->rank->Read();
+        break;
+      case RowKind::ContractPrice:
+        record.num[nf::PriceKind] =
+            item->price->Read(record.text[tf::ContractAmount], record.text[tf::UnitPrice]);
+        break;
+      case RowKind::CertificateRule:
+        if (record.num[nf::ChiefKind] == 1 && record.text[tf::ChiefQual2Code] != "001")
+          return QStringLiteral("監理技術者証の資格を入力して下さい。");
+        break;
+      default:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+EditBox* EntryPage::UnsavableBox(QString* character) const {
+  for (EditBox* box : findChildren<EditBox*>())
+    if (!box->caption().isEmpty() && box->HoldsUnsavable(character)) return box;
+  return nullptr;
+}
+
+const EntryPage::Item* EntryPage::Find(RowKind kind, Field field) const {
+  for (const auto& item : items_)
+    if (item->row.kind == kind && SameField(item->row.field, field)) return item.get();
+  return nullptr;
+}
+
+EditBox* EntryPage::EditOf(Field field) const {
+  const Item* item = Find(RowKind::Edit, field);
+  return item ? item->edit : nullptr;
+}
+DateBoxes* EntryPage::DateOf(Field field) const {
+  const Item* item = Find(RowKind::Date, field);
+  return item ? item->date.get() : nullptr;
+}
+ChoicePair* EntryPage::ChoiceOf(Field field) const {
+  const Item* item = Find(RowKind::Choice, field);
+  return item ? item->choice.get() : nullptr;
+}
+QCheckBox* EntryPage::CheckOf(Field field) const {
+  const Item* item = Find(RowKind::Check, field);
+  return item ? item->check : nullptr;
+}
+TradeBoxes* EntryPage::TradesOf(Field field) const {
+  const Item* item = Find(RowKind::Trades, field);
+  return item ? item->trades.get() : nullptr;
+}
+QualificationSlotBoxes* EntryPage::SlotOf(QualificationSlot slot) const {
+  for (const auto& item : items_)
+    if (item->row.kind == RowKind::Qualification && item->row.slot.code == slot.code)
+      return item->slot.get();
+  return nullptr;
+}
+RankListBox* EntryPage::RankOf() const {
+  for (const auto& item : items_)
+    if (item->row.kind == RowKind::Rank) return item->rank.get();
+  return nullptr;
+}
+ContractPriceBoxes* EntryPage::PriceOf() const {
+  for (const auto& item : items_)
+    if (item->row.kind == RowKind::ContractPrice) return item->price.get();
+  return nullptr;
+}

@@ -1,0 +1,162 @@
+// The four pages of PrimeEntryDialog. Positions in dialog units; each row is
+// (kind, position, field), labels in ruled frames before the boxes they name.
+#include "entry/page_tables.h"
+
+namespace {
+
+constexpr Row kPage1[] = {
+    Text(4, 6, "[会 社 名]"),
+    Edit(51, 4, 172, kNameField, "会社名", kPlain, "会社名を入力して下さい。"),
+    Text(4, 24, "[事業所名]"),
+    Edit(51, 22, 172, T(tf::OfficeName), "事業所名"),
+    Text(284, 6, "[登録日]"),
+    Date(320, 4, N(nf::RegisteredDate)),
+    Frame(4, 42, 432, 14, "建　設　業　の　許　可"),
+    // Licence row 1.
+    Frame(4, 56, 60, 28, "許可番号"),
+    Trades(88, 100, T(tf::License1Trades)),
+    Choice(68, 61, "大臣", 68, 73, "知事", N(nf::License1Authority)),
+    Choice(100, 61, "特定", 100, 73, "一般", N(nf::License1Class)),
+    Edit(131, 64, 12, T(tf::License1Bracket), "許可番号（１行目）"),
+    Text(145, 66, "第"),
+    Edit(160, 64, 40, T(tf::License1Number), "許可番号 第…号（１行目）", kRight),
+    Text(202, 66, "号"),
+    Frame(246, 56, 72, 28, "許可(更新)年月日"),
+    Date(320, 64, N(nf::License1Date)),
+    Frame(4, 84, 60, 30, "許可業種"),
+    // Licence row 2.
+    Frame(4, 114, 60, 28, "許可番号"),
+    Trades(143, 155, T(tf::License2Trades)),
+    Choice(68, 117, "大臣", 68, 129, "知事", N(nf::License2Authority)),
+    Choice(100, 117, "特定", 100, 129, "一般", N(nf::License2Class)),
+    Edit(131, 119, 12, T(tf::License2Bracket), "許可番号（２行目）"),
+    Text(145, 121, "第"),
+    Edit(160, 119, 40, T(tf::License2Number), "許可番号 第…号（２行目）", kRight),
+    Text(202, 121, "号"),
+    Frame(246, 114, 72, 28, "許可(更新)年月日"),
+    Date(320, 119, N(nf::License2Date)),
+    Frame(4, 142, 60, 28, "許可業種"),
+    // Construction work and orderer.
+    Frame(4, 176, 60, 17, "工 事 名 称"),
+    Edit(68, 179, 198, kProjectField, "工事名称", kPlain, "工事名を入力して下さい。"),
+    Frame(4, 193, 60, 31, "工 事 内 容"),
+    Edit(68, 194, 324, T(tf::WorkContent), "工事内容"),
+    Edit(68, 209, 69, T(tf::WorkContentShort), "工事内容（施工体系図用）"),
+    Text(140, 211, "←施工体系図用に工事内容を短縮して入力して下さい。"),
+    Frame(4, 224, 60, 32, "発  注   者\n及　　　 び\n住　　　 所"),
+    Edit(68, 226, 198, T(tf::OrdererName), "発注者"),
+    Text(68, 243, "〒"),
+    Edit(76, 241, 38, T(tf::OrdererPostalCode), "発注者の〒"),
+    Edit(120, 241, 196, T(tf::OrdererAddress), "発注者の住所"),
+    Frame(4, 256, 60, 32, "工　　   期"),
+    Text(80, 260, "自"),
+    Date(92, 258, N(nf::PeriodFrom)),
+    Text(80, 274, "至"),
+    Date(92, 272, N(nf::PeriodTo)),
+    Frame(240, 256, 60, 32, "契　 約　 日"),
+    Date(304, 265, N(nf::ContractDate)),
+    // Contract offices.
+    Frame(4, 294, 60, 51, "契　　   約\n営  業   所"),
+    Frame(64, 294, 60, 17, "区　　分"),
+    Frame(124, 294, 92, 17, "名　　　　称"),
+    Frame(216, 294, 220, 17, "住　　　　所"),
+    Frame(64, 311, 60, 17, "元請契約"),
+    Edit(128, 314, 80, T(tf::PrimeOfficeName), "元請契約 名称"),
+    Edit(220, 314, 212, T(tf::PrimeOfficeAddress), "元請契約 住所"),
+    Frame(64, 328, 60, 17, "下請契約"),
+    Edit(128, 330, 80, T(tf::SubOfficeName), "下請契約 名称"),
+    Edit(220, 330, 212, T(tf::SubOfficeAddress), "下請契約 住所"),
+};
+
+constexpr Row kPage2[] = {
+    Frame(4, 4, 60, 32, "発 注 者 の\n監 督 員 名"),
+    Edit(68, 12, 148, T(tf::OrdererSupervisorName), "発注者の監督員名"),
+    Frame(220, 4, 60, 32, "権限及び意見\n申 出 方 法"),
+    Edit(284, 5, 148, T(tf::OrdererSupervisorAuthority), "発注者の監督員 権限"),
+    Edit(284, 20, 148, T(tf::OrdererSupervisorOpinion), "発注者の監督員 意見申出方法"),
+    Frame(4, 40, 60, 32, "監 督 員 名"),
+    Edit(68, 48, 86, T(tf::SupervisorName), "監督員名"),
+    Frame(220, 40, 60, 32, "権限及び意見\n申 出 方 法"),
+    Edit(284, 42, 148, T(tf::SupervisorAuthority), "監督員 権限"),
+    Edit(284, 56, 148, T(tf::SupervisorOpinion), "監督員 意見申出方法"),
+    Frame(4, 72, 60, 32, "現　　   場\n代  理   人"),
+    Edit(68, 80, 148, T(tf::AgentName), "現場代理人"),
+    Frame(220, 72, 60, 32, "権限及び意見\n申 出 方 法"),
+    Edit(284, 74, 148, T(tf::AgentAuthority), "現場代理人 権限"),
+    Edit(284, 88, 148, T(tf::AgentOpinion), "現場代理人 意見申出方法"),
+    QualificationBoxes(157, 107, 124, 148, kAgentQual1, "資格免許１"),
+    QualificationBoxes(157, 144, 160, 148, kAgentQual2, "資格免許２"),
+};
+
+constexpr Row kPage3[] = {
+    Frame(4, 2, 60, 34, "監理 / 主任\n技 術 者 名"),
+    Edit(68, 6, 69, T(tf::ChiefName), "監理 / 主任 技術者名"),
+    Frame(240, 4, 60, 17, "生 年 月 日"),
+    Date(304, 7, N(nf::ChiefBirthDate), EraList::Full),
+    Choice(76, 24, "監理技術者", 141, 24, "主任技術者", N(nf::ChiefKind)),
+    Choice(221, 24, "専任", 270, 24, "非専任", N(nf::ChiefFullTime)),
+    QualificationBoxes(157, 43, 60, 148, kChiefQual1, "資格免許１",
+                       QualificationList::WithoutCertificate),
+    QualificationBoxes(157, 80, 96, 148, kChiefQual2, "資格免許２"),
+    Note(11, 56, 49, 52, "※監理技術者の場合は、「資格免許２」の欄の監理技術者証を選択して下さい。"),
+    CertificateRule(),
+    // Specialist engineer 1.
+    Frame(4, 115, 64, 30, "専　　   門\n技 術 者 名"),
+    Edit(71, 122, 86, T(tf::Spec1Name), "専門技術者名"),
+    Frame(220, 114, 60, 30, "担　　当\n工事内容"),
+    Edit(284, 115, 86, T(tf::Spec1Work1), "担当工事内容（１行目）"),
+    Edit(284, 129, 148, T(tf::Spec1Work2), "担当工事内容（２行目）"),
+    QualificationBoxes(156, 149, 165, 148, kSpec1Qual1, "資格免許１"),
+    QualificationBoxes(156, 185, 201, 148, kSpec1Qual2, "資格免許２"),
+    // Specialist engineer 2.
+    Frame(4, 219, 64, 30, "専　　   門\n技 術 者 名"),
+    Edit(71, 226, 86, T(tf::Spec2Name), "専門技術者名（２人目）"),
+    Frame(220, 218, 60, 30, "担　　当\n工事内容"),
+    Edit(284, 220, 86, T(tf::Spec2Work1), "担当工事内容（２人目、１行目）"),
+    Edit(284, 234, 148, T(tf::Spec2Work2), "担当工事内容（２人目、２行目）"),
+    QualificationBoxes(156, 254, 270, 148, kSpec2Qual1, "資格免許１"),
+    QualificationBoxes(156, 290, 306, 148, kSpec2Qual2, "資格免許２"),
+    Text(7, 326, "※施工体系図には、専門技術者の担当工事内容の１行目のみが印刷されます。"),
+};
+
+constexpr Row kRolePage[] = {
+    Frame(4, 4, 80, 32, "会　　   長\n統括安全衛生責任者"),
+    Edit(87, 20, 86, T(tf::CouncilChairman), "会長（統括安全衛生責任者）"),
+    Frame(220, 4, 60, 32, "副　 会　 長"),
+    Edit(284, 6, 86, T(tf::ViceChairman1), "副会長（上）"),
+    Edit(284, 20, 86, T(tf::ViceChairman2), "副会長（下）"),
+    Frame(4, 36, 80, 18, "元方安全衛生管理者"),
+    Edit(87, 38, 86, T(tf::SafetyAdministrator), "元方安全衛生管理者"),
+    Frame(220, 36, 60, 18, "書　　   記"),
+    Edit(284, 38, 86, T(tf::CouncilSecretary), "書記"),
+    Frame(4, 64, 60, 20, "会社ランク"),
+    Edit(106, 67, 76, T(tf::RankValue), "会社ランク", kImeOff),
+    Frame(220, 64, 60, 20, "契 約 金 額"),
+    Edit(284, 67, 87, T(tf::ContractAmount), "契約金額", kRight | kImeOff | kStripCommas),
+    Rank(68, 67, 32, T(tf::Rank)),
+    Frame(4, 92, 64, 36, "管理業務の内容"),
+    Edit(72, 95, 207, T(tf::ManagementWork1), "管理業務の内容（１行目）"),
+    Edit(72, 112, 207, T(tf::ManagementWork2), "管理業務の内容（２行目）"),
+    // Direct work.
+    Frame(4, 128, 48, 74, "直営施工\nの内容"),
+    Frame(52, 128, 48, 20, "労務"),
+    Choice(104, 133, "有り", 136, 133, "無し", N(nf::DirectLabour)),
+    Edit(168, 131, 183, T(tf::DirectLabourText), "直営施工 労務"),
+    Frame(52, 148, 20, 34, "機械"),
+    Frame(72, 148, 28, 18, "自　社"),
+    Choice(104, 153, "有り", 136, 153, "無し", N(nf::DirectOwnMachine)),
+    Edit(168, 151, 175, T(tf::DirectOwnMachineText), "直営施工 機械 自社"),
+    Frame(72, 166, 28, 16, "リース"),
+    Choice(104, 169, "有り", 136, 169, "無し", N(nf::DirectLeaseMachine)),
+    Edit(168, 167, 175, T(tf::DirectLeaseMachineText), "直営施工 機械 リース"),
+    Frame(52, 182, 48, 20, "資材"),
+    Choice(104, 185, "有り", 136, 185, "無し", N(nf::DirectMaterial)),
+    Edit(168, 183, 183, T(tf::DirectMaterialText), "直営施工 資材"),
+};
+
+}  // namespace
+
+std::span<const Row> PrimeLedgerPage1() { return kPage1; }
+std::span<const Row> PrimeLedgerPage2() { return kPage2; }
+std::span<const Row> PrimeLedgerPage3() { return kPage3; }
+std::span<const Row> PrimeRolePage() { return kRolePage; }

@@ -1,0 +1,20 @@
+#pragma once
+// The company tree: always fully expanded, without expand buttons, with
+// dotted lines from each node to its parent (none at the root).
+#include <QTreeWidget>
+
+#include "model/company_record.h"
+
+class CompanyTree : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit CompanyTree(QWidget* parent = nullptr);
+
+  static TreeItem Handle(QTreeWidgetItem* item) { return item; }
+  static QTreeWidgetItem* Item(TreeItem handle) {
+    return const_cast<QTreeWidgetItem*>(static_cast<const QTreeWidgetItem*>(handle));
+  }
+
+ protected:
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+};

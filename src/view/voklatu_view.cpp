@@ -1,0 +1,207 @@
+#include "view/voklatu_view.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+#include "model/sjis.h"
+#include "view/company_tree.h"
+#include "view/dialog_units.h"
+
+namespace {
+
+QColor Colour(FormColour colour) {
+  switch (colour) {
+    case FormColour::White:
+      return QColor(255, 255, 255);
+    case FormColour::LightBlue:
+      return QColor(153, 204, 255);
+    case FormColour::PaleCyan:
+      return QColor(204, 255, 255);
+    case FormColour::Platform:
+      break;
+  }
+  return QColor();
+}
+
+QLabel* MakeLabel(const FormControl& row, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+  label->setAlignment(row.align);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setIndent(0);
+  if (row.kind == FormKind::Sunken) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);
+  }
+  if (row.colour != FormColour::Platform) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Colour(row.colour));
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+  }
+  return label;
+}
+
+}  // namespace
+
+CVoklatuView::CVoklatuView(CVoklatuDoc& doc, EntryDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), doc_(doc), dialogs_(dialogs), printJobs_(doc) {
+  setFont(MainFormFont());
+  BuildForm();
+}
+
+CVoklatuView::~CVoklatuView() = default;
+
+void CVoklatuView::BuildForm() {
+  const DialogUnits units(font());
+  setFixedSize(units.X(kFormWidth), units.Y(kFormHeight));
+  for (const FormControl& row : kMainForm) {
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+      case FormKind::Static:
+      case FormKind::Sunken:
+        widget = MakeLabel(row, this);
+        break;
+      case FormKind::Tree:
+        tree_ = new CompanyTree(this);
+        widget = tree_;
+        break;
+      case FormKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(row.text), this);
+        button->setAutoDefault(false);
+        const FormCommand command = row.command;
+        connect(button, &QPushButton::clicked, this, [this, command] { RunCommand(command); });
+        widget = button;
+        break;
+      }
+    }
+    widget->setGeometry(units.Rect(row.x, row.y, row.width, row.height));
+    if (row.id != 0) controls_[row.id] = widget;
+  }
+  nameField_ = static_cast<QLabel*>(controls_.at(kIdProjectName));
+
+  for (const FormFrame& frame : kFormFrames) {
+    // Pixels of the original cell → dialog units → pixels of this font.
+    const auto ux = [](int px) { return px * 4.0 / kFrameCellWidth; };
+    const auto uy = [](int px) { return px * 8.0 / kFrameCellHeight; };
+    frames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
+                     QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
+  }
+
+  companyMenu_ = new QMenu(this);
+  for (const CompanyMenuEntry& entry : kCompanyMenu) {
+    const FormCommand command = entry.command;
+    companyMenu_->addAction(QString::fromUtf8(entry.text), this,
+                            [this, command] { RunCommand(command); });
+  }
+  connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { EditCompanyDetails(); });
+}
+
+QWidget* CVoklatuView::control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->currentItem()); }
+
+void CVoklatuView::OnInitialUpdate() {
+  ShowProjectName();
+  RebuildTree();
+}
+
+void CVoklatuView::ShowProjectName() {
+  nameField_->setText(QString::fromStdString(Utf8(doc_.projectName)));
+}
+
+QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name) {
+  const QStringList label{QString::fromStdString(Utf8(name))};
+  auto* item = parent ? new QTreeWidgetItem(parent, label) : new QTreeWidgetItem(tree_, label);
+  tree_->setCurrentItem(item);
+  return item;
+}
+
+void CVoklatuView::RebuildTree() {
+  tree_->clear();
+  // Handles of the old nodes are gone; clear them first so that a parent
+  // that lies later in the list is never taken from a deleted node.
+  for (auto& record : doc_.companies) record.treeItem = nullptr;
+  bool first = true;
+  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
+    QTreeWidgetItem* parent = nullptr;
+    if (!first) {
+      // A company whose parent is not among the earlier ones goes to the root.
+      for (const auto& other : doc_.companies)
+        if (other.companyId == it->parentId && other.treeItem != nullptr)
+          parent = CompanyTree::Item(other.treeItem);
+    }
+    first = false;
+    CompanyRecord record = *it;
+    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
+    doc_.ReplaceCompany(it, record);
+  }
+  tree_->expandAll();
+  if (!doc_.companies.empty())
+    tree_->setCurrentItem(CompanyTree::Item(doc_.companies.front().treeItem));
+}
+
+void CVoklatuView::ShowCompanyMenu(const QPoint& viewportPos) {
+  QTreeWidgetItem* item = tree_->itemAt(viewportPos);
+  if (item == nullptr) return;
+  tree_->setCurrentItem(item);
+  companyMenu_->popup(tree_->viewport()->mapToGlobal(viewportPos));
+}
+
+void CVoklatuView::RunCommand(FormCommand command) {
+  switch (command) {
+    case FormCommand::None:
+      break;
+    case FormCommand::NewProject:
+      NewProject();
+      break;
+    case FormCommand::OpenFile:
+      emit openFileRequested();
+      break;
+    case FormCommand::SaveFile:
+      emit saveFileRequested();
+      break;
+    case FormCommand::Exit:
+      emit exitRequested();
+      break;
+    case FormCommand::PrintSheetA3:
+      printJobs_.PrintSheetA3(this, SelectedItem());
+      break;
+    case FormCommand::PrintSheetLeftA4:
+      printJobs_.PrintSheetLeftA4(this, SelectedItem());
+      break;
+    case FormCommand::PrintSheetRightA4:
+      printJobs_.PrintSheetRightA4(this, SelectedItem());
+      break;
+    case FormCommand::PrintOrgChart:
+      printJobs_.PrintOrgChart(this);
+      break;
+    case FormCommand::PrintEngineersLedger:
+      printJobs_.PrintEngineersLedger(this);
+      break;
+    case FormCommand::PrintRoleTable:
+      printJobs_.PrintRoleTable(this);
+      break;
+    case FormCommand::AddSubcontractor:
+      AddSubcontractor();
+      break;
+    case FormCommand::EditCompanyDetails:
+      EditCompanyDetails();
+      break;
+    case FormCommand::DeleteCompany:
+      DeleteCompany();
+      break;
+  }
+}
+
+void CVoklatuView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  for (const QRect& frame : frames_) painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}

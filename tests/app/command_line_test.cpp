@@ -1,0 +1,160 @@
+#include "app/command_line.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "file/project_file.h"
+#include "model/sjis.h"
+
+namespace {
+
+struct Run {
+  std::optional<int> status;
+  QString out, err;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the command line in this process with stdout and stderr sent to files.
+Run RunWith(const QTemporaryDir& dir, QStringList args) {
+  args.prepend("voklatu");
+  std::vector<QByteArray> bytes;
+  for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+  std::vector<char*> argv;
+  for (QByteArray& b : bytes) argv.push_back(b.data());
+  argv.push_back(nullptr);
+
+  const QString outPath = dir.filePath("stdout"), errPath = dir.filePath("stderr");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int savedOut = ::dup(1), savedErr = ::dup(2);
+  FILE* out = std::fopen(QFile::encodeName(outPath).constData(), "wb");
+  FILE* err = std::fopen(QFile::encodeName(errPath).constData(), "wb");
+  ::dup2(::fileno(out), 1);
+  ::dup2(::fileno(err), 2);
+  Run run;
+  run.status = RunCommandLine(static_cast<int>(args.size()), argv.data());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::dup2(savedOut, 1);
+  ::dup2(savedErr, 2);
+  ::close(savedOut);
+  ::close(savedErr);
+  std::fclose(out);
+  std::fclose(err);
+  run.out = QString::fromUtf8(ReadAll(outPath));
+  run.err = QString::fromUtf8(ReadAll(errPath));
+  return run;
+}
+
+const QString kData = QStringLiteral(VOKLATU_TEST_DATA);
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowModes() {
+    QTemporaryDir dir;
+    for (const QStringList& args : {QStringList{}, QStringList{"project.vkt"},
+                                    QStringList{"-platform", "offscreen", "a.vkt"}}) {
+      const Run run = RunWith(dir, args);
+      QVERIFY2(!run.status.has_value(), qPrintable(args.join(' ')));
+      QVERIFY(run.out.isEmpty() && run.err.isEmpty());
+    }
+  }
+
+  void versionAndHelp() {
+    QTemporaryDir dir;
+    Run run = RunWith(dir, {"--version"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("voklatu 1.4.2\n"));
+    run = RunWith(dir, {"--help"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QVERIFY(run.out.contains("--convert OUT.vkt IN.vkt"));
+  }
+
+  void listShowsTheTree() {
+    QTemporaryDir dir;
+    const Run run = RunWith(dir, {"--list", kData + "/two_companies.vkt"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("工事\n"
+                                     "0 2004040112000105 山田建設\n"
+                                     "  1 2004040112000206 あ\uFFFD\n"));
+    QVERIFY(run.err.isEmpty());
+  }
+
+  void convertWritesTheCurrentFormat() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("converted.vkt");
+    const Run run = RunWith(dir, {"--convert", out, kData + "/old_version_130.vkt"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    const QByteArray bytes = ReadAll(out);
+    QVERIFY(bytes.startsWith("VOKLA\tDATA\tVER\t140\n"));
+    const ProjectReadResult read = ParseProjectFile(bytes.toStdString());
+    QVERIFY(read.ok);
+    QCOMPARE(read.companies.size(), std::size_t{1});
+    QCOMPARE(read.companies.front().text[1], std::string("999"));  // converted from 130
+    // A current file converts to the same bytes.
+    const QString again = dir.filePath("again.vkt");
+    QCOMPARE(RunWith(dir, {"--convert", again, kData + "/two_companies.vkt"}).status,
+             std::optional<int>(0));
+    QCOMPARE(ReadAll(again), ReadAll(kData + "/two_companies.vkt"));
+  }
+
+  void refusedFilesWriteNothing() {
+    QTemporaryDir dir;
+    QFile newer(dir.filePath("newer.vkt"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write("VOKLA\tDATA\tVER\t141\nname\n");
+    newer.close();
+    QFile(dir.filePath("empty.vkt")).open(QIODevice::WriteOnly);
+    const struct {
+      QString file, message;
+    } cases[] = {
+        {dir.filePath("newer.vkt"),
+         "このバージョンのデータには対応していません。\n最新のツールをダウンロードしてお使い下さい"
+         "。"},
+        {dir.filePath("empty.vkt"), "役割分担データではありません。"},
+        {dir.filePath("missing.vkt"), "見つかりません"},
+    };
+    for (const auto& c : cases) {
+      const QString out = dir.filePath("out.vkt");
+      for (const QStringList& args : {QStringList{"--list", c.file}, {"--convert", out, c.file}}) {
+        const Run run = RunWith(dir, args);
+        QCOMPARE(run.status, std::optional<int>(1));
+        QVERIFY2(run.err.contains(c.message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(out));
+      }
+    }
+  }
+
+  void usageErrors() {
+    QTemporaryDir dir;
+    for (const QStringList& args :
+         {QStringList{"--list"},
+          {"--list", "a.vkt", "b.vkt"},
+          {"--convert"},
+          {"--list", "--version", "a.vkt"},
+          {"--export", "out.pdf", "a.vkt"},
+          {"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
+          {"--form", "roles", "a.vkt"},
+          {"--list", "--bogus", "a.vkt"}}) {
+      const Run run = RunWith(dir, args);
+      QVERIFY2(run.status == std::optional<int>(2), qPrintable(args.join(' ')));
+      QVERIFY(run.err.contains("使い方"));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,210 @@
+// Open, save, save as and the save prompt: every answer of the prompt, a
+// refused or missing file that leaves the project as it was, a failed save
+// that leaves the old file and the modified flag, and the recent-file list.
+#include "app/document_sequence.h"
+
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "app/recent_files.h"
+#include "model/voklatu_doc.h"
+#include "support/fake_prompts.h"
+
+using Answer = UiPrompts::Answer;
+Q_DECLARE_METATYPE(UiPrompts::Answer)
+
+namespace {
+
+// A modified project that came from a file.
+struct OpenProject {
+  CVoklatuDoc doc;
+  RecentFiles recent;
+  DocumentSequence sequence{doc, recent};
+  QString path;
+
+  explicit OpenProject(const QString& folder) : path(folder + QStringLiteral("/既存.vkt")) {
+    WriteBytes(path, ProjectBytes("既存工事", "既存元請"));
+    if (!OpenDocumentFile(doc, path.toStdString()).ok) qFatal("stand-in project unreadable");
+    doc.projectName = Sjis("変更後工事");
+    doc.SetModifiedFlag(true);
+  }
+};
+
+}  // namespace
+
+class DocumentSequenceTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settings_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+ private slots:
+  void initTestCase() { IsolateSettings(settings_); }
+  void init() {
+    ClearSettings();
+    dir_ = std::make_unique<QTemporaryDir>();
+  }
+
+  void savePromptAnswers_data() {
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("saveAsName");  // answer of the save-as dialog
+    QTest::addColumn<bool>("proceeds");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes, has a file") << true << Answer::Yes << QString() << true << true;
+    QTest::newRow("yes, new, named") << false << Answer::Yes << "新規" << true << true;
+    QTest::newRow("yes, new, dialog cancelled") << false << Answer::Yes << "" << false << false;
+    QTest::newRow("no") << true << Answer::No << QString() << true << false;
+    QTest::newRow("cancel") << true << Answer::Cancel << QString() << false << false;
+  }
+  void savePromptAnswers() {
+    QFETCH(bool, hasFile);
+    QFETCH(Answer, answer);
+    QFETCH(QString, saveAsName);
+    QFETCH(bool, proceeds);
+    QFETCH(bool, saved);
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    if (!hasFile) {
+      project.doc.OnNewDocument();
+      project.doc.SetTitle("新しい工事");
+      project.doc.SetModifiedFlag(true);
+    }
+    const QByteArray oldBytes = ReadAll(project.path);
+    prompts.yesNoCancelAnswers.push_back(answer);
+    if (!saveAsName.isNull())
+      prompts.fileNames.push_back(saveAsName.isEmpty() ? saveAsName : dir_->filePath(saveAsName));
+
+    QCOMPARE(project.sequence.SaveModified(nullptr), proceeds);
+    QCOMPARE(prompts.messages.value(0), hasFile
+                                            ? QStringLiteral("既存.vkt への変更を保存しますか?")
+                                            : QStringLiteral("新しい工事 への変更を保存しますか?"));
+    QCOMPARE(!project.doc.IsModified(), saved);
+    QCOMPARE(prompts.messages.contains(QString::fromUtf8(SaveNoticeText())), saved);
+    const QString target = hasFile ? project.path : dir_->filePath(QStringLiteral("新規.vkt"));
+    QCOMPARE(ReadAll(project.path) != oldBytes || QFile::exists(target) != hasFile, saved);
+    if (saved) {
+      QCOMPARE(QString::fromStdString(project.doc.PathName()), target);
+      QCOMPARE(ReadAll(target).split('\n').value(1), QByteArray::fromStdString(Sjis("変更後工事")));
+      QCOMPARE(project.recent.files().value(0), target);
+    }
+  }
+
+  void unmodifiedProjectIsNotAsked() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    DocumentSequence sequence(doc, recent);
+    QVERIFY(sequence.SaveModified(nullptr));
+    QVERIFY(prompts.messages.isEmpty());
+  }
+
+  void refusedFileLeavesTheProject_data() {
+    QTest::addColumn<QByteArray>("bytes");  // null: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not project data") << QByteArray("hello\n") << "役割分担データではありません。";
+    QTest::newRow("empty first line") << QByteArray("\nname\n") << "役割分担データではありません。";
+    QTest::newRow("newer version") << QByteArray("VOKLA\tDATA\tVER\t141\nname\n")
+                                   << "このバージョンのデータには対応していません。\n最新のツールを"
+                                      "ダウンロードしてお使い下さい。";
+    QTest::newRow("missing file") << QByteArray() << QString();
+  }
+  void refusedFileLeavesTheProject() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    const QString other = dir_->filePath(QStringLiteral("other.vkt"));
+    if (!bytes.isNull()) WriteBytes(other, bytes);
+    const auto companies = project.doc.companies;
+    const std::string title = project.doc.Title();
+    prompts.yesNoCancelAnswers.push_back(Answer::No);
+
+    QVERIFY(!project.sequence.Open(nullptr, other));
+    QCOMPARE(prompts.messages.size(), 2);  // the save prompt, then the refusal
+    if (!message.isEmpty())
+      QCOMPARE(prompts.messages[1], message);
+    else
+      QVERIFY2(prompts.messages[1].contains(QStringLiteral("other.vkt")),
+               qPrintable(prompts.messages[1]));
+    QCOMPARE(project.doc.projectName, Sjis("変更後工事"));
+    QCOMPARE(project.doc.companies, companies);
+    QCOMPARE(QString::fromStdString(project.doc.PathName()), project.path);
+    QCOMPARE(project.doc.Title(), title);
+    QVERIFY(project.doc.IsModified());
+    QVERIFY(!project.recent.files().contains(other));
+  }
+
+  void openReplacesTheProject() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    const QString other = dir_->filePath(QStringLiteral("別.vkt"));
+    WriteBytes(other, ProjectBytes("別工事", "別元請"));
+    int opened = 0;
+    project.sequence.onOpened = [&] { ++opened; };
+    prompts.yesNoCancelAnswers.push_back(Answer::No);
+    prompts.fileNames.push_back(other);
+    QVERIFY(project.sequence.OpenWithDialog(nullptr));
+    QCOMPARE(opened, 1);
+    QCOMPARE(project.doc.projectName, Sjis("別工事"));
+    QCOMPARE(project.doc.companies.size(), size_t{2});
+    QVERIFY(!project.doc.IsModified());
+    QCOMPARE(QString::fromStdString(project.doc.Title()), QStringLiteral("別.vkt"));
+    QCOMPARE(project.recent.files().value(0), other);
+    // The unsaved changes were dropped as answered: the old file is as it was.
+    QCOMPARE(ReadAll(project.path), ProjectBytes("既存工事", "既存元請"));
+  }
+
+  void failedSaveKeepsTheOldFileAndTheFlag() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    const QByteArray oldBytes = ReadAll(project.path);
+    if (!LockFolder(dir_->path(), true)) QSKIP("cannot make a folder unwritable here");
+    const bool saved = project.sequence.Save(nullptr);
+    LockFolder(dir_->path(), false);
+    QVERIFY(!saved);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].contains(QStringLiteral("既存.vkt")),
+             qPrintable(prompts.messages[0]));
+    QVERIFY(!prompts.messages.contains(QString::fromUtf8(SaveNoticeText())));
+    QCOMPARE(ReadAll(project.path), oldBytes);
+    QVERIFY(project.doc.IsModified());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"既存.vkt"});
+  }
+
+  void saveAsProposesTheTitleAndAddsTheExtension() {
+    QCOMPARE(ProposedFileName(QStringLiteral("河川/護岸工事")),
+             QStringLiteral("河川_護岸工事.vkt"));
+    QCOMPARE(ProposedFileName(QStringLiteral("a.vkt")), QStringLiteral("a.vkt"));
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    prompts.fileNames.push_back(dir_->filePath(QStringLiteral("copy")));
+    QVERIFY(project.sequence.SaveAs(nullptr));
+    QCOMPARE(QString::fromStdString(project.doc.PathName()), dir_->filePath("copy.vkt"));
+    QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
+  }
+
+  void recentFilesKeepFourNewestFirstBetweenRuns() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    DocumentSequence sequence(doc, recent);
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+      paths << dir_->filePath(QStringLiteral("p%1.vkt").arg(i));
+      WriteBytes(paths.last(), ProjectBytes("工事", "元請"));
+      QVERIFY(sequence.Open(nullptr, paths.last()));
+    }
+    QVERIFY(sequence.Open(nullptr, paths[2]));  // reopening moves it to the top
+    const QStringList expected{paths[2], paths[4], paths[3], paths[1]};
+    QCOMPARE(recent.files(), expected);
+    QCOMPARE(RecentFiles().files(), expected);
+
+    QFile::remove(paths[4]);
+    QVERIFY(!sequence.Open(nullptr, paths[4]));
+    QCOMPARE(recent.files(), (QStringList{paths[2], paths[3], paths[1]}));
+    QCOMPARE(RecentFiles().files(), recent.files());
+  }
+};
+
+QTEST_MAIN(DocumentSequenceTest)
+#include "document_sequence_test.moc"

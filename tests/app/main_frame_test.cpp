@@ -1,0 +1,281 @@
+// The main frame and start-up: caption, menu, shortcuts and status bar, the
+// frame fitted to the form, the save prompt on closing and before a new
+// project, the command line, and the hand-over of a file to the running
+// window. With VOKLATU_SCREENSHOT=file.png the window on the sample project
+// is saved there.
+#include "app/main_frame.h"
+
+#include <QLabel>
+#include <QLocalSocket>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "app/instance_server.h"
+#include "app/recent_files.h"
+#include "app/voklatu_app.h"
+#include "support/fake_prompts.h"
+#include "view/company_tree.h"
+#include "view/fake_entry_dialogs.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+QStringList EntryTexts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible()) continue;
+    QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+    if (!action->shortcut().isEmpty()) text += QLatin1Char('\t') + action->shortcut().toString();
+    texts << text;
+  }
+  return texts;
+}
+
+QString SamplePath() {
+  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../../examples/sample.vkt"));
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settings_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+ private slots:
+  void initTestCase() { IsolateSettings(settings_); }
+  void init() {
+    ClearSettings();
+    dir_ = std::make_unique<QTemporaryDir>();
+  }
+
+  void captionMenuAndStatusBar() {
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    FakeEntryDialogs dialogs;
+    CMainFrame frame(doc, recent, dialogs);
+    frame.OnInitialUpdate();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
+    QStringList menus;
+    for (QAction* action : frame.menuBar()->actions()) menus << action->text();
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
+    const QList<QAction*> top = frame.menuBar()->actions();
+    QCOMPARE(EntryTexts(top[0]->menu()),
+             (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
+                          "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-",
+                          "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+    QCOMPARE(EntryTexts(top[1]->menu()),
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表"}));
+    QCOMPARE(EntryTexts(top[2]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
+    bool hasPrintShortcut = false;
+    for (QAction* action : frame.actions())
+      hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
+    QVERIFY(hasPrintShortcut);
+    QStringList panes;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) panes << label->text();
+    QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL"}));
+  }
+
+  void frameShrinksToTheFormAndNeverGrows() {
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    FakeEntryDialogs dialogs;
+    CMainFrame frame(doc, recent, dialogs);
+    frame.OnInitialUpdate();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QSize form = frame.view()->size();
+    QVERIFY(form.width() < 800 && form.height() < 600);
+    QCOMPARE(frame.centralWidget()->size(), form);
+    frame.resize(300, 200);
+    frame.OnInitialUpdate();
+    QCOMPARE(frame.size(), QSize(300, 200));
+  }
+
+  void recentEntriesOpenTheirFileAndDropOutWhenGone() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    FakeEntryDialogs dialogs;
+    CMainFrame frame(doc, recent, dialogs);
+    const QString a = dir_->filePath(QStringLiteral("a&b.vkt"));
+    const QString b = dir_->filePath(QStringLiteral("b.vkt"));
+    WriteBytes(a, ProjectBytes("工事Ａ", "元請Ａ"));
+    WriteBytes(b, ProjectBytes("工事Ｂ", "元請Ｂ"));
+    QVERIFY(frame.OpenFile(a));
+    QVERIFY(frame.OpenFile(b));
+    QVERIFY(frame.recentActions()[0]->isVisible());
+    QVERIFY(frame.recentActions()[1]->text().startsWith(QStringLiteral("&2 ")));
+    QVERIFY(frame.recentActions()[1]->text().endsWith(QStringLiteral("a&&b.vkt")));
+    QVERIFY(!frame.recentActions()[2]->isVisible());
+    frame.recentActions()[1]->trigger();
+    QCOMPARE(doc.projectName, Sjis("工事Ａ"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("a&b.vkt - ヴォクラ(Ver1.4.2)"));
+    QCOMPARE(frame.view()->tree()->topLevelItemCount(), 1);
+
+    QFile::remove(b);
+    frame.recentActions()[1]->trigger();
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(doc.projectName, Sjis("工事Ａ"));
+    QCOMPARE(recent.files(), QStringList{a});
+    QVERIFY(!frame.recentActions()[1]->isVisible());
+  }
+
+  void closingAsksForAModifiedProject() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    FakeEntryDialogs dialogs;
+    CMainFrame frame(doc, recent, dialogs);
+    frame.show();
+    QVERIFY(frame.close());  // not modified: no question
+    QVERIFY(prompts.messages.isEmpty());
+    frame.show();
+    doc.SetModifiedFlag(true);
+    prompts.yesNoCancelAnswers = {UiPrompts::Answer::Cancel, UiPrompts::Answer::Yes,
+                                  UiPrompts::Answer::No};
+    QVERIFY(!frame.close());
+    QVERIFY(!frame.close());  // Yes, then the save-as dialog is cancelled
+    QVERIFY(frame.isVisible());
+    QVERIFY(frame.close());
+    QCOMPARE(prompts.messages.size(), 3);
+    QCOMPARE(prompts.messages[0], QStringLiteral("無題 への変更を保存しますか?"));
+  }
+
+  // A new project on unsaved work asks first; Cancel opens no dialog, Yes
+  // saves before the dialog opens.
+  void newProjectOffersToSaveFirst() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    FakeEntryDialogs dialogs;
+    CMainFrame frame(doc, recent, dialogs);
+    const QString path = dir_->filePath(QStringLiteral("work.vkt"));
+    WriteBytes(path, ProjectBytes("工事", "元請"));
+    QVERIFY(frame.OpenFile(path));
+    doc.projectName = Sjis("未保存の変更");
+    doc.SetModifiedFlag(true);
+
+    prompts.yesNoCancelAnswers.push_back(UiPrompts::Answer::Cancel);
+    frame.fileMenu()->actions()[0]->trigger();
+    QVERIFY(dialogs.calls.empty());
+    QVERIFY(doc.IsModified());
+
+    prompts.yesNoCancelAnswers.push_back(UiPrompts::Answer::Yes);
+    dialogs.answers.push_back(true);
+    dialogs.edit = [](std::string& name, CompanyRecord& record) {
+      name = Sjis("新工事");
+      record.name = Sjis("新元請");
+    };
+    static_cast<QPushButton*>(frame.view()->control(57600))->click();
+    QCOMPARE(dialogs.calls.size(), size_t{1});
+    QCOMPARE(ReadAll(path).split('\n').value(1), QByteArray::fromStdString(Sjis("未保存の変更")));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("新工事 - ヴォクラ(Ver1.4.2)"));
+    QVERIFY(doc.PathName().empty());
+  }
+
+  void startUpFreshWithAFileOrFailing() {
+    FakePrompts prompts;
+    FakeEntryDialogs dialogs;
+    const QString server = dir_->filePath(QStringLiteral("socket"));
+    {
+      CVoklatuApp app;
+      QCOMPARE(app.InitInstance({"voklatu"}, dialogs, server), CVoklatuApp::Start::Shown);
+      QVERIFY(app.mainFrame()->isVisible());
+      QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
+      QVERIFY(app.doc().companies.empty());
+    }
+    {
+      CVoklatuApp app;
+      QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, server),
+               CVoklatuApp::Start::Shown);
+      QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("sample.vkt - ヴォクラ(Ver1.4.2)"));
+      QCOMPARE(app.doc().companies.size(), size_t{7});
+    }
+    const QString bad = dir_->filePath(QStringLiteral("bad.vkt"));
+    WriteBytes(bad, "not a project\n");
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu", bad}, dialogs, server), CVoklatuApp::Start::Failed);
+    QCOMPARE(prompts.messages, QStringList{"役割分担データではありません。"});
+    QVERIFY(!app.mainFrame()->isVisible());
+  }
+
+  void secondStartHandsTheFileOver() {
+    FakePrompts prompts;
+    FakeEntryDialogs dialogs;
+    const QString server = dir_->filePath(QStringLiteral("socket"));
+    CVoklatuApp running;
+    QCOMPARE(running.InitInstance({"voklatu"}, dialogs, server), CVoklatuApp::Start::Shown);
+    running.doc().SetModifiedFlag(true);
+    prompts.yesNoCancelAnswers.push_back(UiPrompts::Answer::No);
+
+    CVoklatuApp second;
+    QCOMPARE(second.InitInstance({"voklatu", SamplePath()}, dialogs, server),
+             CVoklatuApp::Start::HandedOver);
+    QVERIFY(second.mainFrame() == nullptr);
+    QTRY_COMPARE(running.doc().companies.size(), size_t{7});
+    QCOMPARE(prompts.messages.value(0), QStringLiteral("無題 への変更を保存しますか?"));
+    QCOMPARE(QString::fromStdString(running.doc().PathName()), SamplePath());
+  }
+
+  void handOverTakesOneAbsolutePathOnly_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("relative") << QByteArray("examples/sample.vkt\n");
+    QTest::newRow("two lines") << (SamplePath().toUtf8() + "\n" + SamplePath().toUtf8() + "\n");
+    QTest::newRow("no line end") << SamplePath().toUtf8();
+    QTest::newRow("not utf-8") << QByteArray("/tmp/\xff\xfe.vkt\n");
+    QTest::newRow("control character") << QByteArray("/tmp/a\x01.vkt\n");
+    QTest::newRow("too long") << (QByteArray("/") + QByteArray(5000, 'a') + "\n");
+  }
+  void handOverTakesOneAbsolutePathOnly() {
+    QFETCH(QByteArray, message);
+    InstanceServer server;
+    const QString name = dir_->filePath(QStringLiteral("socket"));
+    QVERIFY(server.Listen(name));
+    QStringList received;
+    connect(&server, &InstanceServer::pathReceived, this, [&](const QString& p) { received << p; });
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write(message);
+    QVERIFY(socket.waitForBytesWritten(1000));
+    socket.disconnectFromServer();
+    QTest::qWait(100);
+    QVERIFY2(received.isEmpty(), qPrintable(received.join(',')));
+
+    // The same server still takes a proper path afterwards.
+    QVERIFY(InstanceServer::HandOver(name, SamplePath()));
+    QTRY_COMPARE(received, QStringList{SamplePath()});
+  }
+
+  void staleSocketIsReplacedButALiveOneIsKept() {
+    const QString name = dir_->filePath(QStringLiteral("socket"));
+    WriteBytes(name, "");  // left behind by an instance that ended
+    InstanceServer first;
+    QVERIFY(first.Listen(name));
+    InstanceServer second;
+    QVERIFY(!second.Listen(name));
+    QVERIFY(InstanceServer::HandOver(name, SamplePath()));
+  }
+
+  void screenshot() {
+    const QByteArray target = qgetenv("VOKLATU_SCREENSHOT");
+    if (target.isEmpty()) QSKIP("VOKLATU_SCREENSHOT not set");
+    FakeEntryDialogs dialogs;
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, dir_->filePath("socket")),
+             CVoklatuApp::Start::Shown);
+    CVoklatuView* view = app.mainFrame()->view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0)->child(0));
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
+    QVERIFY(app.mainFrame()->grab().save(QString::fromLocal8Bit(target)));
+  }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"

@@ -1,0 +1,175 @@
+#pragma once
+// The bundled sample project examples/sample.vkt: a prime contractor with its
+// particulars and subcontractors down to the fourth tier (made-up companies).
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "model/fields.h"
+#include "model/sjis.h"
+#include "model/voklatu_doc.h"
+
+struct SampleProject {
+  std::string projectName;  // code page 932
+  CVoklatuDoc::CompanyList companies;
+};
+
+namespace sample {
+
+using Texts = std::initializer_list<std::pair<int, const char*>>;
+using Nums = std::initializer_list<std::pair<int, int>>;
+
+// Trade flags with the given positions of the trade list set.
+inline std::string Trades(std::initializer_list<int> positions) {
+  std::string flags(28, '0');
+  for (int p : positions) flags[p] = '1';
+  return flags;
+}
+
+inline CompanyRecord Company(const CompanyRecord* parent, int tier, int second, const char* name,
+                             Texts texts, Nums nums) {
+  CompanyRecord record;
+  record.tier = tier;
+  std::tm made{};
+  made.tm_year = 2026 - 1900;
+  made.tm_mon = 2;
+  made.tm_mday = 9;
+  made.tm_hour = 10;
+  made.tm_min = 15;
+  made.tm_sec = second;
+  InitNewCompany(record, MakeCompanyId(made, 100 + second * 7));
+  record.name = Sjis(name);
+  record.parentId = parent ? parent->companyId : "0";
+  record.pathKey = parent ? parent->pathKey + "/" + record.companyId : record.companyId;
+  for (const auto& [field, text] : texts) record.text[field] = Sjis(text);
+  for (const auto& [field, value] : nums) record.num[field] = value;
+  return record;
+}
+
+}  // namespace sample
+
+inline SampleProject BuildSampleProject() {
+  using sample::Company;
+  using sample::Trades;
+  SampleProject project;
+  const char* workName = "市道桜川線道路改良工事（その２）";
+  project.projectName = Sjis(workName);
+
+  CompanyRecord prime =
+      Company(nullptr, 0, 1, "桜川建設株式会社",
+              {{tf::OfficeName, "桜川建設株式会社　東部支店"},
+               {tf::WorkName, workName},
+               {tf::WorkContent, "道路改良工　Ｌ＝４２０ｍ、排水構造物工、舗装工"},
+               {tf::OrdererName, "みどり市長　高原　誠一"},
+               {tf::OrdererPostalCode, "321-0123"},
+               {tf::OrdererAddress, "栃木県みどり市中央一丁目１番地"},
+               {tf::License1Bracket, "特-3"},
+               {tf::License1Number, "8421"},
+               {tf::License2Bracket, "般-4"},
+               {tf::License2Number, "8421"},
+               {tf::PrimeOfficeName, "桜川建設株式会社　東部支店"},
+               {tf::PrimeOfficeAddress, "栃木県みどり市東町三丁目５番８号"},
+               {tf::SubOfficeName, "桜川建設株式会社　東部支店"},
+               {tf::SubOfficeAddress, "栃木県みどり市東町三丁目５番８号"},
+               {tf::OrdererSupervisorName, "土木課　石井　和也"},
+               {tf::SupervisorName, "佐伯　隆"},
+               {tf::AgentName, "森本　直樹"},
+               {tf::ChiefName, "川村　秀明"},
+               {tf::ChiefQual1Code, "013"},
+               {tf::ChiefQual1Sub, "     "},
+               {tf::ChiefQual1Number, "第1102345号"},
+               {tf::ChiefQual2Code, "001"},
+               {tf::ChiefQual2Sub, "     "},
+               {tf::ChiefQual2Number, "00031245678"},
+               {tf::Spec1Name, "大島　健太"},
+               {tf::Spec1Qual1Code, "014"},
+               {tf::Spec1Qual1Sub, "     "},
+               {tf::Spec1Qual1Number, "第2204567号"},
+               {tf::Spec1Work1, "排水構造物工"},
+               {tf::CouncilChairman, "川村　秀明"},
+               {tf::ViceChairman1, "丸山　浩二"},
+               {tf::SafetyAdministrator, "森本　直樹"},
+               {tf::CouncilSecretary, "大島　健太"},
+               {tf::ContractAmount, "185400000"},
+               {tf::PostalCode, "321-0456"},
+               {tf::Telephone, "0288-21-4567"},
+               {tf::WorkContentShort, "道路改良工事"}},
+              {{nf::License1Authority, 1},
+               {nf::License1Class, 1},
+               {nf::License1Date, 20220415},
+               {nf::License2Authority, 1},
+               {nf::License2Class, 2},
+               {nf::License2Date, 20220415},
+               {nf::PeriodFrom, 20260401},
+               {nf::PeriodTo, 20270315},
+               {nf::ContractDate, 20260325},
+               {nf::ChiefFullTime, 1},
+               {nf::ChiefBirthDate, 19750812},
+               {nf::PriceKind, 1}});
+  prime.text[tf::License1Trades] = Trades({0, 1});
+  prime.text[tf::License2Trades] = Trades({6, 10, 21});
+
+  // A subcontractor with the particulars every tier fills in.
+  const auto sub = [](const CompanyRecord& parent, int second, const char* name, const char* work,
+                      const char* address, const char* postal, const char* phone,
+                      const char* representative, const char* chief, const char* qualCode,
+                      const char* qualNumber, const char* amount, int trade) {
+    CompanyRecord record = Company(&parent, parent.tier + 1, second, name,
+                                   {{tf::WorkContent, work},
+                                    {tf::WorkContentShort, work},
+                                    {tf::CompanyAddress, address},
+                                    {tf::PostalCode, postal},
+                                    {tf::Telephone, phone},
+                                    {tf::RepresentativeName, representative},
+                                    {tf::License1Bracket, "般-5"},
+                                    {tf::License1Number, "12034"},
+                                    {tf::SupervisorName, representative},
+                                    {tf::AgentName, chief},
+                                    {tf::ChiefName, chief},
+                                    {tf::ChiefQual1Code, qualCode},
+                                    {tf::ChiefQual1Sub, "     "},
+                                    {tf::ChiefQual1Number, qualNumber},
+                                    {tf::SafetyResponsible, chief},
+                                    {tf::SafetyPromoter, representative},
+                                    {tf::EmploymentManager, representative},
+                                    {tf::ContractAmount, amount}},
+                                   {{nf::License1Authority, 2},
+                                    {nf::License1Class, 2},
+                                    {nf::License1Date, 20230901},
+                                    {nf::PeriodFrom, 20260415},
+                                    {nf::PeriodTo, 20270228},
+                                    {nf::ContractDate, 20260410},
+                                    {nf::ChiefFullTime, 2},
+                                    {nf::ChiefKind, 2},
+                                    {nf::DirectLabour, 1},
+                                    {nf::DirectOwnMachine, 1},
+                                    {nf::DirectLeaseMachine, 2},
+                                    {nf::DirectMaterial, 2},
+                                    {nf::PriceKind, 1}});
+    record.text[tf::License1Trades] = Trades({trade});
+    return record;
+  };
+
+  const CompanyRecord earth = sub(prime, 12, "丸高土木株式会社", "土工・擁壁工",
+                                  "栃木県みどり市西原町２丁目１４番地", "321-0711", "0288-33-1208",
+                                  "丸高　正夫", "野口　勇", "014", "第3301122号", "48600000", 0);
+  const CompanyRecord machines = sub(
+      earth, 24, "北斗重機株式会社", "掘削・運搬", "栃木県日光台市今泉１２３番地の４", "321-2201",
+      "0288-54-0091", "北村　斗志夫", "高田　誠", "999", "車両系建設機械運転者", "12300000", 0);
+  const CompanyRecord steel =
+      sub(machines, 31, "株式会社沢渡鉄筋", "鉄筋加工・組立", "群馬県桐ヶ丘市沢渡町８８番地",
+          "376-0033", "0277-41-5566", "沢渡　幸一", "今井　亮", "999", "鉄筋施工技能士１級",
+          "4820000", 16);
+  const CompanyRecord scaffold = sub(
+      steel, 43, "小松原鳶工業", "足場組立", "群馬県桐ヶ丘市小松原一丁目３番２号", "376-0045",
+      "0277-45-7810", "小松原　茂", "小松原　翔", "999", "足場の組立て等作業主任者", "1650000", 13);
+  const CompanyRecord pipes = sub(prime, 55, "有限会社青葉設備工業", "排水管布設",
+                                  "栃木県みどり市青葉台５丁目６番１号", "321-0932", "0288-27-3344",
+                                  "青葉　和子", "内田　健司", "710", "第0455601号", "21750000", 20);
+  const CompanyRecord lights = sub(
+      pipes, 58, "東光電設株式会社", "道路照明設置", "栃木県宇津ノ宮市東光町４番１５号", "320-0812",
+      "028-645-2210", "東　光太郎", "三浦　達也", "999", "第一種電気工事士", "6380000", 9);
+
+  project.companies = {prime, earth, machines, steel, scaffold, pipes, lights};
+  return project;
+}

@@ -1,0 +1,188 @@
+// SubEntryDialog: loading, saving, its own marks and contract price, and the
+// refusals.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "entry/entry_dialog.h"
+#include "entry_test_helpers.h"
+#include "support/fake_prompts.h"
+
+namespace {
+
+CompanyRecord NewSub(int tier = 1) {
+  CompanyRecord record;
+  record.tier = tier;
+  InitNewCompany(record, "2026121811000102");
+  return record;
+}
+
+}  // namespace
+
+class SubEntryDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { prompts_ = std::make_unique<FakePrompts>(); }
+  void cleanup() { prompts_.reset(); }
+
+  void windowAndPages();
+  void newSubShowsDefaults();
+  void marksStoredEvenWhenRefused();
+  void refusals();
+  void contractPrice();
+  void untouchedRecordSurvivesOk();
+
+ private:
+  std::unique_ptr<FakePrompts> prompts_;
+};
+
+void SubEntryDialogTest::windowAndPages() {
+  SubEntryDialog dialog(NewSub());
+  const DialogUnits du(dialog.font());
+  QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(359)));
+  QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 328));
+  QCOMPARE(dialog.tabs()->tabText(3), QStringLiteral("役割分担"));
+  // What only the prime contractor has is absent.
+  QVERIFY(dialog.page(0)->EditOf(kProjectField) == nullptr);
+  QVERIFY(dialog.page(0)->EditOf(T(tf::OfficeName)) == nullptr);
+  QVERIFY(dialog.page(2)->ChoiceOf(N(nf::ChiefKind)) == nullptr);
+  QVERIFY(dialog.page(2)->SlotOf(kSpec2Qual1) == nullptr);
+  QVERIFY(dialog.page(3)->EditOf(T(tf::CouncilChairman)) == nullptr);
+  QCOMPARE(dialog.page(0)->EditOf(T(tf::WorkName))->geometry(), du.Rect(68, 93, 198, 14));
+  QCOMPARE(dialog.page(1)->SlotOf(kAgentQual2)->other->geometry(), du.Rect(277, 128, 124, 14));
+  QCOMPARE(dialog.page(3)->PriceOf()->total->geometry(), du.Rect(291, 44, 74, 14));
+}
+
+void SubEntryDialogTest::newSubShowsDefaults() {
+  SubEntryDialog dialog(NewSub(3));
+  EntryPage* page2 = dialog.page(1);
+  QCOMPARE(page2->EditOf(T(tf::SupervisorAuthority))->text(),
+           QStringLiteral("下請契約約款第11条に関する権限"));
+  QCOMPARE(page2->EditOf(T(tf::SupervisorOpinion))->text(), QStringLiteral("書面による"));
+  QCOMPARE(page2->EditOf(T(tf::AgentAuthority))->text(),
+           QStringLiteral("下請約款第12条に関する権限"));
+  QCOMPARE(page2->EditOf(T(tf::AgentOpinion))->text(), QStringLiteral("書面による"));
+  QVERIFY(page2->EditOf(T(tf::SupervisorName))->text().isEmpty());
+  EntryPage* page3 = dialog.page(2);
+  QVERIFY(!page3->ChoiceOf(N(nf::ChiefFullTime))->first->isChecked());
+  QVERIFY(!page3->ChoiceOf(N(nf::ChiefFullTime))->second->isChecked());
+  // The subcontractor's chief engineer list offers 監理技術者証.
+  QCOMPARE(page3->SlotOf(kChiefQual1)->list->count(), 32);
+  QCOMPARE(page3->SlotOf(kChiefQual1)->list->currentIndex(), 0);
+  QCOMPARE(page3->DateOf(N(nf::ChiefBirthDate))->era->currentIndex(), 0);
+  QCOMPARE(dialog.page(3)->RankOf()->list->currentIndex(), -1);
+  ContractPriceBoxes* price = dialog.page(3)->PriceOf();
+  QVERIFY(!price->lumpSum->isEnabled() && !price->unitPrice->isEnabled() &&
+          !price->total->isEnabled());
+  QVERIFY(!dialog.page(0)->CheckOf(N(nf::SecurityCompany))->isChecked());
+  // Input method off for the rank value and lump-sum boxes, not the others.
+  QVERIFY(!dialog.page(3)->EditOf(T(tf::RankValue))->testAttribute(Qt::WA_InputMethodEnabled));
+  QVERIFY(!price->lumpSum->testAttribute(Qt::WA_InputMethodEnabled));
+  QVERIFY(price->unitPrice->testAttribute(Qt::WA_InputMethodEnabled));
+  QVERIFY(dialog.page(0)->EditOf(T(tf::Telephone))->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void SubEntryDialogTest::marksStoredEvenWhenRefused() {
+  SubEntryDialog dialog(NewSub());
+  dialog.page(0)->CheckOf(N(nf::SecurityCompany))->click();
+  dialog.page(0)->CheckOf(N(nf::LeaveOutOfChart))->click();
+  ClickOk(dialog);
+  QCOMPARE(prompts_->messages, QStringList{"会社名を入力して下さい。"});
+  QCOMPARE(dialog.record().num[nf::SecurityCompany], 1);
+  QCOMPARE(dialog.record().num[nf::LeaveOutOfChart], 1);
+  dialog.page(0)->CheckOf(N(nf::LeaveOutOfChart))->click();
+  ClickOk(dialog);
+  QCOMPARE(dialog.record().num[nf::LeaveOutOfChart], 0);
+}
+
+void SubEntryDialogTest::refusals() {
+  SubEntryDialog dialog(NewSub(2));
+  Type(dialog.page(0)->EditOf(kNameField), QStringLiteral("Sub"));
+  // No construction name and no 監理技術者証 rule: a new subcontractor saves.
+  Choose(dialog.page(2)->SlotOf(kChiefQual1)->list, 1);  // 監理技術者証 without number
+  dialog.tabs()->setCurrentIndex(1);
+  ClickOk(dialog);
+  QCOMPARE(prompts_->messages, QStringList{"資格者番号を入力して下さい。"});
+  QCOMPARE(dialog.currentPage(), 1);
+  Type(dialog.page(2)->SlotOf(kChiefQual1)->number, QStringLiteral("L-1"));
+  Choose(dialog.page(2)->SlotOf(kSpec1Qual2)->list, 31);  // その他 may stay empty
+  ClickOk(dialog);
+  QCOMPARE(prompts_->messages.size(), 1);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  const CompanyRecord& saved = dialog.record();
+  QCOMPARE(saved.name, std::string("Sub"));
+  QCOMPARE(saved.text[tf::ChiefQual1Code], std::string("001"));
+  QCOMPARE(saved.text[tf::Spec1Qual2Code], std::string("999"));
+  QCOMPARE(saved.text[tf::Spec1Qual2Number], std::string());
+  QCOMPARE(saved.text[tf::WorkName], std::string());
+  QCOMPARE(saved.tier, 2);
+}
+
+void SubEntryDialogTest::contractPrice() {
+  struct Case {
+    int kind;
+    const char *amount, *unit;
+    int click;  // 0 none, 1 総価契約, 2 単価契約
+    const char *typedAmount, *typedUnit;
+    int savedKind;
+    const char *savedAmount, *savedUnit;
+  };
+  const Case cases[] = {
+      {0, "", "", 0, nullptr, nullptr, 0, "", ""},
+      {0, "5,000", "50", 0, nullptr, nullptr, 0, "", ""},  // stale amounts cleared
+      {1, "1,000", "9", 0, nullptr, nullptr, 1, "1,000", "9"},
+      {0, "", "", 1, "2,500", nullptr, 1, "2,500", ""},
+      {0, "", "", 2, "1,200,000", "3,000", 2, "1200000", "3000"},
+      {2, "1,200", "12", 1, "7", nullptr, 1, "7", "12"},
+  };
+  for (const Case& c : cases) {
+    CompanyRecord record = NewSub();
+    record.name = "S";
+    record.num[nf::PriceKind] = c.kind;
+    record.text[tf::ContractAmount] = c.amount;
+    record.text[tf::UnitPrice] = c.unit;
+    SubEntryDialog dialog(record);
+    ContractPriceBoxes* price = dialog.page(3)->PriceOf();
+    if (c.click == 1) price->pair.first->click();
+    if (c.click == 2) price->pair.second->click();
+    if (c.typedAmount) Type(c.click == 2 ? price->total : price->lumpSum, c.typedAmount);
+    if (c.typedUnit) Type(price->unitPrice, c.typedUnit);
+    ClickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.record().num[nf::PriceKind], c.savedKind);
+    QCOMPARE(dialog.record().text[tf::ContractAmount], std::string(c.savedAmount));
+    QCOMPARE(dialog.record().text[tf::UnitPrice], std::string(c.savedUnit));
+  }
+}
+
+void SubEntryDialogTest::untouchedRecordSurvivesOk() {
+  CompanyRecord original = NewSub(4);
+  original.name = "\x83\x5C\x8E\xD0\xFF";  // ソ社 and a stray byte
+  for (int i = 0; i < kTextFieldCount; ++i) original.text[i] = "t" + std::to_string(i);
+  for (const QualificationSlot slot :
+       {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2, kAgentQual1, kAgentQual2}) {
+    original.text[slot.code] = "   ";
+    original.text[slot.subCode] = "     ";
+    original.text[slot.number] = "";
+  }
+  original.text[tf::ChiefQual1Code] = "001";
+  original.text[tf::ChiefQual1Number] = "X";
+  original.text[tf::License1Trades] = std::string(27, '0') + "1";
+  original.text[tf::License2Trades] = std::string(28, '1');
+  original.text[tf::Rank] = Sjis("無");
+  original.num = {20040401, 2,        1, 19890107, 0, 0, 18000101, 20250401, 99999999, 20190430,
+                  2,        19120729, 0, 1,        1, 2, 1,        2,        2,        1};
+  original.text[tf::ContractAmount] = "1000";
+  original.text[tf::UnitPrice] = "10";
+  SubEntryDialog dialog(original);
+  ClickOk(dialog);
+  QVERIFY(prompts_->messages.isEmpty());
+  for (int i = 0; i < kTextFieldCount; ++i)
+    QVERIFY2(dialog.record().text[i] == original.text[i], qPrintable(QString::number(i)));
+  QVERIFY(dialog.record() == original);
+}
+
+QTEST_MAIN(SubEntryDialogTest)
+#include "sub_entry_dialog_test.moc"

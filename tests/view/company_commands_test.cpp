@@ -1,0 +1,291 @@
+// NewProject, AddSubcontractor, EditCompanyDetails and DeleteCompany: list
+// order, tree nodes, the tier limit, the delete rules and their messages, the
+// modified flag, and cancel or refusal changing nothing.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "model/fields.h"
+#include "model/sjis.h"
+#include "support/fake_prompts.h"
+#include "view/company_tree.h"
+#include "view/fake_entry_dialogs.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+// A view over its own document whose dialogs confirm with the given names.
+struct Fixture {
+  CVoklatuDoc doc;
+  FakeEntryDialogs dialogs;
+  FakePrompts prompts;
+  CVoklatuView view{doc, dialogs};
+
+  QTreeWidget* tree() { return view.tree(); }
+  void Select(const CompanyRecord& record) {
+    tree()->setCurrentItem(CompanyTree::Item(record.treeItem));
+  }
+  const CompanyRecord& Find(const char* name) {
+    for (const CompanyRecord& record : doc.companies)
+      if (record.name == Sjis(name)) return record;
+    qFatal("no company %s", name);
+  }
+  void ConfirmNext(const char* name, const char* projectName = nullptr) {
+    dialogs.answers.push_back(true);
+    dialogs.edit = [name, projectName](std::string& project, CompanyRecord& record) {
+      record.name = Sjis(name);
+      if (projectName) project = Sjis(projectName);
+    };
+  }
+  void NewProject(const char* projectName, const char* prime) {
+    ConfirmNext(prime, projectName);
+    view.NewProject();
+  }
+  const CompanyRecord& Add(const char* under, const char* name) {
+    Select(Find(under));
+    ConfirmNext(name);
+    view.AddSubcontractor();
+    return Find(name);
+  }
+  QStringList ListNames() const {
+    QStringList names;
+    for (const CompanyRecord& record : doc.companies)
+      names << QString::fromStdString(Utf8(record.name));
+    return names;
+  }
+  QString NodeLabel(const CompanyRecord& record) {
+    return CompanyTree::Item(record.treeItem)->text(0);
+  }
+  // The whole state a refused or cancelled command must leave as it was.
+  struct Snapshot {
+    CVoklatuDoc::CompanyList companies;
+    std::string projectName, title, path;
+    bool modified;
+    int topLevel;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take() {
+    return {doc.companies,  doc.projectName,  doc.Title(),
+            doc.PathName(), doc.IsModified(), tree()->topLevelItemCount()};
+  }
+};
+
+}  // namespace
+
+class CompanyCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void newProjectStartsWithOnePrime() {
+    Fixture f;
+    f.doc.SetPathName("/tmp/old.vkt");
+    QSignalSpy titles(&f.view, &CVoklatuView::titleChanged);
+    f.NewProject("河川護岸工事", "元請建設");
+    QCOMPARE(f.dialogs.calls.size(), size_t{1});
+    const auto& call = f.dialogs.calls[0];
+    QVERIFY(call.prime);
+    QVERIFY(call.projectName.empty());
+    QCOMPARE(call.record.tier, 0);
+    QVERIFY(!call.record.companyId.empty());
+    QVERIFY(!call.record.text[tf::AgentAuthority].empty());  // prepared defaults
+
+    QCOMPARE(f.doc.companies.size(), size_t{1});
+    const CompanyRecord& prime = f.doc.companies.front();
+    QCOMPARE(prime.pathKey, prime.companyId);
+    QCOMPARE(prime.parentId, std::string("0"));
+    QCOMPARE(f.doc.projectName, Sjis("河川護岸工事"));
+    QCOMPARE(f.doc.Title(), std::string("河川護岸工事"));
+    QVERIFY(f.doc.PathName().empty());
+    QVERIFY(f.doc.IsModified());
+    QCOMPARE(titles.count(), 1);
+    QCOMPARE(static_cast<QLabel*>(f.view.control(1000))->text(), QStringLiteral("河川護岸工事"));
+    QCOMPARE(f.tree()->topLevelItemCount(), 1);
+    QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(prime.treeItem));
+    QCOMPARE(f.NodeLabel(prime), QStringLiteral("元請建設"));
+
+    // A second project replaces the first one and all its nodes.
+    f.Add("元請建設", "一次");
+    f.NewProject("次の工事", "次の元請");
+    QCOMPARE(f.ListNames(), QStringList{"次の元請"});
+    QCOMPARE(f.tree()->topLevelItemCount(), 1);
+    QCOMPARE(f.tree()->topLevelItem(0)->childCount(), 0);
+  }
+
+  void newProjectCancelledOrNotAllowedChangesNothing() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    f.Add("元請", "一次");
+    const auto before = f.Take();
+
+    f.dialogs.answers.push_back(false);
+    f.view.NewProject();
+    QCOMPARE(f.dialogs.calls.size(), size_t{3});
+    QVERIFY(f.Take() == before);
+
+    // The save prompt answered Cancel (or a failed save): no dialog at all.
+    int asked = 0;
+    f.view.saveModified = [&] {
+      ++asked;
+      return false;
+    };
+    f.ConfirmNext("別の元請", "別の工事");
+    f.view.NewProject();
+    QCOMPARE(asked, 1);
+    QCOMPARE(f.dialogs.calls.size(), size_t{3});
+    QVERIFY(f.Take() == before);
+  }
+
+  void addBuildsTheTierChainAndStopsAtTheFifth() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    const CompanyRecord& prime = f.Find("元請");
+    const CompanyRecord& first = f.Add("元請", "一次");
+    f.Add("一次", "二次");
+    f.Add("二次", "三次");
+    const CompanyRecord& fourth = f.Add("三次", "四次");
+    QCOMPARE(f.dialogs.calls.back().record.tier, 4);
+    QCOMPARE(fourth.tier, 4);
+    QCOMPARE(first.parentId, prime.companyId);
+    QCOMPARE(first.pathKey, prime.pathKey + "/" + first.companyId);
+    QCOMPARE(fourth.pathKey.substr(0, first.pathKey.size()), first.pathKey);
+    QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(fourth.treeItem));
+    QCOMPARE(CompanyTree::Item(fourth.treeItem)->parent(),
+             CompanyTree::Item(f.Find("三次").treeItem));
+
+    f.doc.SetModifiedFlag(false);
+    const auto before = f.Take();
+    const size_t calls = f.dialogs.calls.size();
+    f.Select(fourth);
+    f.ConfirmNext("五次");
+    f.view.AddSubcontractor();
+    QCOMPARE(f.prompts.messages, QStringList{"五次下請会社は、作成できません。"});
+    QCOMPARE(f.dialogs.calls.size(), calls);
+    QVERIFY(f.Take() == before);
+  }
+
+  void secondSiblingGoesAfterTheFirstsSubtree() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    f.Add("元請", "一次Ａ");
+    f.Add("一次Ａ", "二次Ａ");
+    QTest::qWait(1100);  // a later second makes a greater number
+    const CompanyRecord& b = f.Add("元請", "一次Ｂ");
+    QCOMPARE(f.ListNames(), (QStringList{"元請", "一次Ａ", "二次Ａ", "一次Ｂ"}));
+    QTreeWidgetItem* primeNode = f.tree()->topLevelItem(0);
+    QCOMPARE(primeNode->childCount(), 2);
+    QCOMPARE(primeNode->child(1), CompanyTree::Item(b.treeItem));
+    QVERIFY(f.doc.IsModified());
+  }
+
+  void addCancelledChangesNothing() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    f.doc.SetModifiedFlag(false);
+    const auto before = f.Take();
+    f.dialogs.answers.push_back(false);
+    f.view.AddSubcontractor();
+    QCOMPARE(f.dialogs.calls.back().record.tier, 1);
+    QVERIFY(f.Take() == before);
+    QCOMPARE(f.tree()->topLevelItem(0)->childCount(), 0);
+  }
+
+  void editKeepsHierarchyAndUpdatesTheNode() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    const CompanyRecord sub = f.Add("元請", "一次");
+    f.doc.SetModifiedFlag(false);
+
+    // Cancel: nothing changes, the flag stays clear.
+    f.Select(sub);
+    f.dialogs.answers.push_back(false);
+    f.view.EditCompanyDetails();
+    QVERIFY(!f.doc.IsModified());
+    QCOMPARE(f.Find("一次"), sub);
+
+    // Confirm without a change still marks the project modified.
+    f.dialogs.answers.push_back(true);
+    f.dialogs.edit = nullptr;
+    f.view.EditCompanyDetails();
+    QVERIFY(f.doc.IsModified());
+    QCOMPARE(f.Find("一次"), sub);
+
+    // A new name reaches list and node; hierarchy members stay the command's.
+    f.dialogs.answers.push_back(true);
+    f.dialogs.edit = [](std::string&, CompanyRecord& record) {
+      record.name = Sjis("改名一次");
+      record.text[tf::Telephone] = "03-1234-5678";
+      record.pathKey = "x";
+      record.tier = 3;
+    };
+    f.view.EditCompanyDetails();
+    const CompanyRecord& edited = f.Find("改名一次");
+    QCOMPARE(edited.pathKey, sub.pathKey);
+    QCOMPARE(edited.tier, 1);
+    QCOMPARE(edited.text[tf::Telephone], std::string("03-1234-5678"));
+    QCOMPARE(f.NodeLabel(edited), QStringLiteral("改名一次"));
+  }
+
+  void editingThePrimeChangesTheNameFieldNotTheTitle() {
+    Fixture f;
+    f.NewProject("旧工事名", "元請");
+    f.Select(f.Find("元請"));
+    f.ConfirmNext("元請", "新工事名");
+    f.view.EditCompanyDetails();
+    QCOMPARE(f.dialogs.calls.back().projectName, Sjis("旧工事名"));
+    QCOMPARE(f.doc.projectName, Sjis("新工事名"));
+    QCOMPARE(static_cast<QLabel*>(f.view.control(1000))->text(), QStringLiteral("新工事名"));
+    QCOMPARE(f.doc.Title(), std::string("旧工事名"));
+  }
+
+  void deleteRulesAndQuestion() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    f.Add("元請", "一次");
+    f.Add("一次", "二次");
+    f.doc.SetModifiedFlag(false);
+    const auto before = f.Take();
+
+    f.Select(f.Find("元請"));
+    f.view.DeleteCompany();
+    f.Select(f.Find("一次"));
+    f.view.DeleteCompany();
+    f.Select(f.Find("二次"));
+    f.prompts.okCancelAnswers.push_back(false);
+    f.view.DeleteCompany();
+    QCOMPARE(f.prompts.messages,
+             (QStringList{"元請会社は削除できません。", "下請会社を先に削除して下さい。",
+                          "2次下請：二次\nこの会社を削除してもよろしいですか？"}));
+    QVERIFY(f.Take() == before);
+
+    // OK removes record and node; the parent can then go too.
+    f.prompts.okCancelAnswers.push_back(true);
+    f.view.DeleteCompany();
+    QCOMPARE(f.ListNames(), (QStringList{"元請", "一次"}));
+    QVERIFY(f.doc.IsModified());
+    QTreeWidgetItem* firstNode = CompanyTree::Item(f.Find("一次").treeItem);
+    QCOMPARE(firstNode->childCount(), 0);
+    f.Select(f.Find("一次"));
+    f.prompts.okCancelAnswers.push_back(true);
+    f.view.DeleteCompany();
+    QCOMPARE(f.ListNames(), QStringList{"元請"});
+    QCOMPARE(f.tree()->topLevelItem(0)->childCount(), 0);
+  }
+
+  void commandsWithoutSelectionDoNothing() {
+    Fixture f;
+    f.NewProject("工事", "元請");
+    f.tree()->setCurrentItem(nullptr);
+    f.doc.SetModifiedFlag(false);
+    const auto before = f.Take();
+    const size_t calls = f.dialogs.calls.size();
+    f.dialogs.answers = {true, true};
+    f.view.AddSubcontractor();
+    f.view.EditCompanyDetails();
+    f.view.DeleteCompany();
+    QCOMPARE(f.dialogs.calls.size(), calls);
+    QVERIFY(f.prompts.messages.isEmpty());
+    QVERIFY(f.Take() == before);
+  }
+};
+
+QTEST_MAIN(CompanyCommandsTest)
+#include "company_commands_test.moc"

@@ -299,6 +299,22 @@ TEST(RoleTable, PanelTexts) {
        3100,
        -750,
        {std::string(21, ' ') + "1,234,567"}},
+      // Full-width text stays whole: grouping by bytes would split its characters.
+      {"full-width digits",
+       1,
+       [](CompanyRecord& c) {
+         c.num[nf::PriceKind] = 2;
+         c.text[tf::UnitPrice] = Sjis("５，０００");
+       },
+       2550,
+       -750,
+       {"     ５，０００"}},
+      {"amount with a unit",
+       1,
+       [](CompanyRecord& c) { c.text[tf::ContractAmount] = Sjis("1,200千円"); },
+       4000,
+       -750,
+       {"       1200千円"}},
       {"short amount",
        1,
        [](CompanyRecord& c) { c.text[tf::ContractAmount] = "999"; },

@@ -18,7 +18,7 @@ namespace {
 
 // The item's job from the current data; nothing when its company is gone.
 std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item) {
-  if (item.companyId.empty()) {
+  if (RowsPerPage(item.printMode) > 0) {
     FormJob job = ProjectJob(item.printMode);
     RefreshJob(job, doc);
     return job;

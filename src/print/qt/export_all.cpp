@@ -89,13 +89,8 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
 }
 
 int RunExportAll(const QString& outputDir, const QString& projectFile) {
-  FileResult loaded = LoadProjectFile(QFile::encodeName(projectFile).toStdString());
-  if (!loaded.ok) return ExportFailure(QString::fromStdString(loaded.error));
-  for (const std::string& warning : loaded.read.warnings)
-    ExportFailure(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
   CVoklatuDoc doc;
-  doc.projectName = std::move(loaded.read.projectName);
-  doc.companies = std::move(loaded.read.companies);
+  if (!ReadProjectForExport(projectFile, doc)) return 1;
   const ExportAllResult result = ExportAllForms(doc, outputDir);
   for (const QString& path : result.written) PrintLine(stdout, QDir::toNativeSeparators(path));
   for (const QString& error : result.errors) ExportFailure(error);

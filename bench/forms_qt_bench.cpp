@@ -10,6 +10,7 @@
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
+#include "print/qt/export_all.h"
 #include "print/qt/page_output.h"
 #include "print/tier_chain.h"
 
@@ -93,9 +94,24 @@ void AllThreeForms(benchmark::State& state) {
       WriteProjectForm(state, doc, mode, dir.filePath(QString::number(mode) + ".pdf"));
 }
 
+// Every form of a project of 100 companies, as --export-all writes them.
+void ExportAll100(benchmark::State& state) {
+  App();
+  CVoklatuDoc doc = Project(100);
+  QTemporaryDir dir;
+  int files = 0;
+  for (auto _ : state) {
+    const ExportAllResult result = ExportAllForms(doc, dir.path());
+    if (!result.errors.isEmpty()) state.SkipWithError(result.errors.front().toStdString().c_str());
+    files = static_cast<int>(result.written.size());
+  }
+  state.counters["files"] = files;
+}
+
 }  // namespace
 
 BENCHMARK(AllThreeForms)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteForm, OrgChart, int(OrgChart))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteForm, EngineersLedger, int(EngineersLedger))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteForm, RoleTable, int(RoleTable))->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportAll100)->Unit(benchmark::kMillisecond);

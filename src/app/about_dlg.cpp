@@ -1,9 +1,9 @@
 #include "app/about_dlg.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/app_icon.h"
 #include "view/dialog_units.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -13,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setFixedSize(units.X(235), units.Y(55));
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(QIcon(QStringLiteral(":/voklatu/voklatu.png")).pixmap(32, 32));
+  icon->setPixmap(VoklatuIcon().pixmap(32, 32));
   icon->setGeometry(QRect(QPoint(units.X(11), units.Y(17)), QSize(32, 32)));
 
   auto* version = new QLabel(QStringLiteral("ヴォクラ Version 1.4.2"), this);

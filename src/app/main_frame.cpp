@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/about_dlg.h"
+#include "app/app_icon.h"
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "view/voklatu_view.h"
@@ -20,7 +21,7 @@ constexpr int kRetryMs = 300;
 
 CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dialogs)
     : doc_(doc), recent_(recent), sequence_(doc, recent), view_(new CVoklatuView(doc, dialogs)) {
-  setWindowIcon(QIcon(QStringLiteral(":/voklatu/voklatu.png")));
+  setWindowIcon(VoklatuIcon());
   auto* scroller = new QScrollArea;
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
@@ -143,7 +144,7 @@ void CMainFrame::OpenRecent(int index) {
   if (index < recent_.files().size()) OpenFile(recent_.files()[index]);
 }
 
-void CMainFrame::OpenHandedOver(const QString& path) {
+void CMainFrame::OpenHandedOver(QString path) {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
@@ -152,7 +153,7 @@ void CMainFrame::OpenHandedOver(const QString& path) {
   pendingPath_ = path;
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
     QTimer::singleShot(kRetryMs, this, [this] {
-      if (!pendingPath_.isEmpty()) OpenHandedOver(pendingPath_);
+      if (!pendingPath_.isEmpty()) OpenHandedOver(pendingPath_);  // a copy: it is cleared
     });
     return;
   }

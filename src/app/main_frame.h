@@ -30,7 +30,7 @@ class CMainFrame : public QMainWindow {
   bool OpenFile(const QString& path);
   // A path handed over by a later start: to the front, then opened as soon
   // as no modal dialog is open.
-  void OpenHandedOver(const QString& path);
+  void OpenHandedOver(QString path);
   void OpenRecent(int index);
 
   void UpdateCaption();

@@ -154,6 +154,24 @@ class DocumentSequenceTest : public QObject {
     QCOMPARE(ReadAll(project.path), ProjectBytes("既存工事", "既存元請"));
   }
 
+  // Lines the writer never makes are read as far as they go and named to
+  // the user after the project is shown.
+  void shortLinesAreReportedAfterOpening() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    DocumentSequence sequence(doc, recent);
+    const QString path = dir_->filePath(QStringLiteral("short.vkt"));
+    WriteBytes(path, ProjectBytes("工事", "元請") + "3\t1\t1\tshort\n");
+    bool openedFirst = false;
+    sequence.onOpened = [&] { openedFirst = prompts.messages.isEmpty(); };
+    QVERIFY(sequence.Open(nullptr, path));
+    QVERIFY(openedFirst);
+    QCOMPARE(doc.companies.size(), size_t{3});
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(!prompts.messages[0].isEmpty());
+  }
+
   void failedSaveKeepsTheOldFileAndTheFlag() {
     FakePrompts prompts;
     OpenProject project(dir_->path());

@@ -5,6 +5,8 @@
 // is saved there.
 #include "app/main_frame.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QMenuBar>
@@ -13,12 +15,14 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "app/about_dlg.h"
 #include "app/app_fixture.h"
 #include "app/instance_server.h"
 #include "app/recent_files.h"
 #include "app/voklatu_app.h"
 #include "support/fake_prompts.h"
 #include "view/company_tree.h"
+#include "view/dialog_units.h"
 #include "view/fake_entry_dialogs.h"
 #include "view/voklatu_view.h"
 
@@ -40,6 +44,15 @@ QString SamplePath() {
                          QStringLiteral("/../../examples/sample.vkt"));
 }
 
+// A frame over its own document, with prompts and dialogs answered by fakes.
+struct Frame {
+  FakePrompts prompts;
+  CVoklatuDoc doc;
+  RecentFiles recent;
+  FakeEntryDialogs dialogs;
+  CMainFrame frame{doc, recent, dialogs};
+};
+
 }  // namespace
 
 class MainFrameTest : public QObject {
@@ -55,10 +68,8 @@ class MainFrameTest : public QObject {
   }
 
   void captionMenuAndStatusBar() {
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();
     QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
@@ -82,10 +93,8 @@ class MainFrameTest : public QObject {
   }
 
   void frameShrinksToTheFormAndNeverGrows() {
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -98,11 +107,8 @@ class MainFrameTest : public QObject {
   }
 
   void recentEntriesOpenTheirFileAndDropOutWhenGone() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     const QString a = dir_->filePath(QStringLiteral("a&b.vkt"));
     const QString b = dir_->filePath(QStringLiteral("b.vkt"));
     WriteBytes(a, ProjectBytes("工事Ａ", "元請Ａ"));
@@ -127,11 +133,8 @@ class MainFrameTest : public QObject {
   }
 
   void closingAsksForAModifiedProject() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.show();
     QVERIFY(frame.close());  // not modified: no question
     QVERIFY(prompts.messages.isEmpty());
@@ -150,11 +153,8 @@ class MainFrameTest : public QObject {
   // A new project on unsaved work asks first; Cancel opens no dialog, Yes
   // saves before the dialog opens.
   void newProjectOffersToSaveFirst() {
-    FakePrompts prompts;
-    CVoklatuDoc doc;
-    RecentFiles recent;
-    FakeEntryDialogs dialogs;
-    CMainFrame frame(doc, recent, dialogs);
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
     const QString path = dir_->filePath(QStringLiteral("work.vkt"));
     WriteBytes(path, ProjectBytes("工事", "元請"));
     QVERIFY(frame.OpenFile(path));
@@ -221,6 +221,41 @@ class MainFrameTest : public QObject {
     QTRY_COMPARE(running.doc().companies.size(), size_t{7});
     QCOMPARE(prompts.messages.value(0), QStringLiteral("無題 への変更を保存しますか?"));
     QCOMPARE(QString::fromStdString(running.doc().PathName()), SamplePath());
+  }
+
+  // While a modal dialog is open the handed-over file waits for it to close.
+  void handOverWaitsForAModalDialog() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    frame.show();
+    QDialog modal(&frame);
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(QApplication::activeModalWidget() == &modal);
+    frame.OpenHandedOver(SamplePath());
+    QTest::qWait(400);
+    QVERIFY(doc.companies.empty());
+    modal.close();
+    QTRY_COMPARE(doc.companies.size(), size_t{7});
+  }
+
+  void aboutBox() {
+    CAboutDlg about;
+    const DialogUnits units(about.font());
+    QCOMPARE(about.size(), QSize(units.X(235), units.Y(55)));
+    QCOMPARE(about.windowTitle(), QStringLiteral("ヴォクラのﾊﾞｰｼﾞｮﾝ情報"));
+    QStringList texts;
+    bool hasIcon = false;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) texts << label->text();
+      hasIcon |= !label->pixmap().isNull();
+    }
+    QVERIFY(hasIcon);
+    QVERIFY(texts.contains(QStringLiteral("ヴォクラ Version 1.4.2")));
+    auto* ok = about.findChild<QPushButton*>();
+    QCOMPARE(ok->geometry(), units.Rect(178, 7, 50, 14));
+    if (const QByteArray target = qgetenv("VOKLATU_ABOUT_SCREENSHOT"); !target.isEmpty())
+      about.grab().save(QString::fromLocal8Bit(target));
   }
 
   void handOverTakesOneAbsolutePathOnly_data() {

@@ -99,11 +99,15 @@ std::string Licence2(const Subject& s) {
 
 // An amount without its commas, grouped by three from the right and padded
 // with half-width spaces in front to width bytes (right-aligned in the
-// fixed-pitch font).
+// fixed-pitch font). The unit-price boxes take any text, so a text with
+// double-byte characters (full-width digits, units) is left ungrouped:
+// grouping by bytes would split its characters.
 std::string AmountText(std::string field, std::size_t width) {
   std::erase(field, ',');
+  const bool singleByte = std::all_of(field.begin(), field.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   std::string out;
-  while (field.size() > 3) {
+  while (singleByte && field.size() > 3) {
     out = "," + field.substr(field.size() - 3) + out;
     field.resize(field.size() - 3);
   }

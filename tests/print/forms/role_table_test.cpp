@@ -1,72 +1,43 @@
+// 役割分担表: the header and panel tables as ops, the tree of panels with its
+// connector lines for small projects, and the texts composed for a panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "file/project_file.h"
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/forms/forms.h"
+#include "print/print_mode.h"
 #include "print/recording_canvas.h"
+#include "tree_row_fixtures.h"
 
 namespace {
 
 using Kind = DrawOp::Kind;
 
-// Panel left edges of tiers 1 to 3, and row tops of positions 0 to 3.
+// Panel left edges of the prime contractor and tiers 1 to 3; row tops of
+// positions 0 to 3 and their connector points.
 constexpr int kTierX[] = {1100, 6500, 11900, 17300};
 int RowTop(int position) { return -2000 - 3550 * position; }
+int Yc(int position) { return RowTop(position) - 1800; }
 
-CompanyRecord Company(const std::string& id, const std::string& parent, int tier) {
-  CompanyRecord c;
-  c.companyId = id;
-  c.parentId = parent;
-  c.tier = tier;
-  c.name = Sjis("会社") + id;
-  return c;
+std::vector<RecordedPage> Table(const std::vector<TierChain>& rows, int pages) {
+  return DrawPages(DrawRoleTablePage, PaperSize::A3, Orientation::Landscape, rows, pages);
+}
+std::vector<DrawOp> Page(const std::vector<TierChain>& rows, int page) {
+  return Table(rows, page).back().ops;
 }
 
-// A row as the row builder leaves it: the companies placed in it by tier,
-// the (up, down) flags of tiers 1 to 4 and the tiers with lineToChild.
-struct Placed {
-  int tier;
-  std::string id;
-};
-TierChain Row(const std::vector<Placed>& placed,
-              const std::vector<std::pair<bool, bool>>& flags = {},
-              const std::vector<int>& toChild = {}) {
-  TierChain row;
-  for (int t = 1; t <= 4; ++t) row.noLineUp[t] = row.noLineDown[t] = true;
-  for (std::size_t k = 0; k < flags.size(); ++k)
-    std::tie(row.noLineUp[k + 1], row.noLineDown[k + 1]) = flags[k];
-  for (const Placed& p : placed) {
-    row.company[p.tier] = Company(p.id, p.tier == 0 ? "0" : "parent", p.tier);
-    row.placedId[p.tier] = p.id;
-    row.placedParentId[p.tier] = row.company[p.tier].parentId;
-    row.placedName[p.tier] = row.company[p.tier].name;
-  }
-  for (int t : toChild) row.lineToChild[t] = true;
-  return row;
+// Top-left corners of the panels drawn, as "x y".
+std::vector<std::string> Panels(const std::vector<DrawOp>& ops) {
+  return BoxesOfSize(RecordedPage{PaperSize::A3, Orientation::Landscape, ops}, 5000, -3400);
 }
-
-std::vector<DrawOp> Page(const std::vector<TierChain>& rows, int page,
-                         const std::string& projectName = Sjis("テスト工事")) {
-  RecordingCanvas canvas;
-  canvas.StartPage(PaperSize::A3, Orientation::Landscape);
-  DrawRoleTablePage(canvas, rows, page, projectName);
-  return canvas.Ops();
-}
-
-// Top-left corners of the panels drawn (the innermost outline of each frame).
-std::vector<std::pair<int, int>> Panels(const std::vector<DrawOp>& ops) {
-  std::vector<std::pair<int, int>> out;
-  for (const DrawOp& op : ops)
-    if (op.kind == Kind::Box && op.w == 5000 && op.h == -3400) out.emplace_back(op.x, op.y);
-  return out;
-}
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 // The connector lines: 200 long horizontals and half-pitch verticals.
 std::vector<std::string> Connectors(const std::vector<DrawOp>& ops) {
@@ -78,7 +49,10 @@ std::vector<std::string> Connectors(const std::vector<DrawOp>& ops) {
   std::sort(out.begin(), out.end());
   return out;
 }
-
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
 std::string Line(int x, int y, int dx, int dy) {
   return OpLine({Kind::Line, x, y, dx, dy, FormFont::Pt9, {}});
 }
@@ -89,103 +63,156 @@ std::vector<std::string> TextsAt(const std::vector<DrawOp>& ops, int x, int y) {
     if (op.kind == Kind::Text && op.x == x && op.y == y) out.push_back(Utf8(op.text));
   return out;
 }
-
 bool HasText(const std::vector<DrawOp>& ops, const std::string& utf8) {
   return std::any_of(ops.begin(), ops.end(),
                      [&](const DrawOp& op) { return Utf8(op.text) == utf8; });
 }
 
-std::vector<std::string> Sorted(std::vector<std::string> v) {
-  std::sort(v.begin(), v.end());
-  return v;
+// A company with nothing filled in, for the texts composed in a panel.
+CompanyRecord Blank(const std::string& id, const std::string& parentId, int tier) {
+  CompanyRecord c;
+  c.companyId = id;
+  c.parentId = parentId;
+  c.tier = tier;
+  c.name = Sjis("会社") + id;
+  return c;
 }
+
+const CompanyRecord P = FixtureCompany("100", "0", 0, "元請建設株式会社");
+const CompanyRecord A = FixtureCompany("110", "100", 1, "一次工業");
+const CompanyRecord A1 = FixtureCompany("111", "110", 2, "二次設備");
+const CompanyRecord A1a = FixtureCompany("112", "111", 3, "三次電工");
+const CompanyRecord A2 = FixtureCompany("113", "110", 2, "二次塗装");
+const CompanyRecord S[] = {
+    FixtureCompany("121", "100", 1, "一次Ａ"), FixtureCompany("122", "100", 1, "一次Ｂ"),
+    FixtureCompany("123", "100", 1, "一次Ｃ"), FixtureCompany("124", "100", 1, "一次Ｄ"),
+    FixtureCompany("125", "100", 1, "一次Ｅ")};
 
 }  // namespace
 
+// Every row of tables A and B, in order, for the prime contractor's panel and
+// for a first-tier panel with every text field filled.
+TEST(RoleTable, TablesAsOps) {
+  ExpectGolden(Table(FixtureRows({{{&P}, "xx xx xx xx"}}), 1), "role_table_prime_only.ops");
+  ExpectGolden(Table(FixtureRows({{{&P, &A}, "xx xx xx xx"}}), 1), "role_table_one_first_tier.ops");
+}
+
+// Every page of the sample project.
+TEST(RoleTable, SampleProjectAsOps) {
+  FileResult loaded = LoadProjectFile(VOKLATU_TEST_DATA "/../../examples/sample.vkt");
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  CVoklatuDoc doc;
+  doc.companies = loaded.read.companies;
+  const std::vector<TierChain> rows = BuildFormRows(doc, false);
+  RecordingCanvas canvas;
+  for (int page = 1; page <= PageCount(RoleTable, static_cast<int>(rows.size())); ++page) {
+    canvas.StartPage(PaperSize::A3, Orientation::Landscape);
+    DrawRoleTablePage(canvas, rows, page, loaded.read.projectName);
+  }
+  ExpectGolden(canvas.Pages(), "role_table_sample.ops");
+}
+
 // Panels and connector lines of the edge-case projects, page by page.
 TEST(RoleTable, PanelsAndConnectorsOfEdgeCaseProjects) {
-  const int c0 = RowTop(0) - 1800;  // connector point of position 0
-  // P with five first-tier children A1..A5: five rows, the run of siblings
-  // crosses from page 1 to page 2.
-  std::vector<TierChain> fiveRows = {
-      Row({{0, "P"}, {1, "A1"}}, {{true, false}}, {0}),
-      Row({{1, "A2"}}, {{false, false}}),
-      Row({{1, "A3"}}, {{false, false}}),
-      Row({{1, "A4"}}, {{false, false}}),
-      Row({{1, "A5"}}, {{false, true}}),
-  };
+  // Five first-tier companies: five rows, the run of siblings crosses from
+  // page 1 to page 2.
+  const std::vector<TierChain> fiveRows = FixtureRows({{{&P, &S[0]}, "x| xx xx xx"},
+                                                       {{&S[1]}, "|| xx xx xx"},
+                                                       {{&S[2]}, "|| xx xx xx"},
+                                                       {{&S[3]}, "|| xx xx xx"},
+                                                       {{&S[4]}, "|x xx xx xx"}});
   struct Case {
     const char* name;
     std::vector<TierChain> rows;
     int page;
-    std::vector<std::pair<int, int>> panels;
+    std::vector<std::string> panels;
     std::vector<std::string> connectors;
   };
   const std::vector<Case> cases = {
-      {"prime only", {Row({{0, "P"}})}, 1, {{1100, -2000}}, {Line(6100, -3800, 200, 0)}},
+      {"prime only",
+       FixtureRows({{{&P}, "xx xx xx xx"}}),
+       1,
+       {At(1100, -2000)},
+       {Line(6100, -3800, 200, 0)}},
       {"one first-tier subcontractor",
-       {Row({{0, "P"}, {1, "A"}}, {}, {0})},
+       FixtureRows({{{&P, &A}, "xx xx xx xx"}}),
        1,
-       {{1100, -2000}, {6500, -2000}},
-       {Line(6100, -3800, 200, 0), Line(6300, c0, 200, 0)}},
-      // P → A → B → C → D: the fourth tier is no row entry, so C has no line
-      // toward the right.
-      {"down to the fourth tier",
-       {Row({{0, "P"}, {1, "A"}, {2, "B"}, {3, "C"}}, {}, {0, 1, 2})},
+       {At(1100, -2000), At(6500, -2000)},
+       {Line(6100, -3800, 200, 0), Line(6300, Yc(0), 200, 0)}},
+      // P → A → A1 → A1a; a fourth tier below A1a never reaches the rows, so
+      // A1a has no line toward the right.
+      {"down to the third tier",
+       FixtureRows({{{&P, &A, &A1, &A1a}, "xx xx xx xx"}}),
        1,
-       {{1100, -2000}, {6500, -2000}, {11900, -2000}, {17300, -2000}},
-       {Line(6100, -3800, 200, 0), Line(6300, c0, 200, 0), Line(11500, c0, 200, 0),
-        Line(11700, c0, 200, 0), Line(16900, c0, 200, 0), Line(17100, c0, 200, 0)}},
+       {At(1100, -2000), At(6500, -2000), At(11900, -2000), At(17300, -2000)},
+       {Line(6100, -3800, 200, 0), Line(6300, Yc(0), 200, 0), Line(11500, Yc(0), 200, 0),
+        Line(11700, Yc(0), 200, 0), Line(16900, Yc(0), 200, 0), Line(17100, Yc(0), 200, 0)}},
       {"five rows, page 1",
        fiveRows,
        1,
-       {{1100, -2000}, {6500, RowTop(0)}, {6500, RowTop(1)}, {6500, RowTop(2)}, {6500, RowTop(3)}},
-       {Line(6100, -3800, 200, 0), Line(6300, c0, 0, -1800), Line(6300, c0, 200, 0),
-        Line(6300, RowTop(1) - 1800, 0, 1800), Line(6300, RowTop(1) - 1800, 0, -1800),
-        Line(6300, RowTop(1) - 1800, 200, 0), Line(6300, RowTop(2) - 1800, 0, 1800),
-        Line(6300, RowTop(2) - 1800, 0, -1800), Line(6300, RowTop(2) - 1800, 200, 0),
-        Line(6300, RowTop(3) - 1800, 0, 1800), Line(6300, RowTop(3) - 1800, 0, -1800),
-        Line(6300, RowTop(3) - 1800, 200, 0)}},
+       {At(1100, -2000), At(6500, RowTop(0)), At(6500, RowTop(1)), At(6500, RowTop(2)),
+        At(6500, RowTop(3))},
+       {Line(6100, -3800, 200, 0), Line(6300, Yc(0), 0, -1800), Line(6300, Yc(0), 200, 0),
+        Line(6300, Yc(1), 0, 1800), Line(6300, Yc(1), 0, -1800), Line(6300, Yc(1), 200, 0),
+        Line(6300, Yc(2), 0, 1800), Line(6300, Yc(2), 0, -1800), Line(6300, Yc(2), 200, 0),
+        Line(6300, Yc(3), 0, 1800), Line(6300, Yc(3), 0, -1800), Line(6300, Yc(3), 200, 0)}},
       // Page 2: no prime panel; the last sibling's line comes down from the
       // top of the page; row positions past the end draw nothing.
       {"five rows, page 2",
        fiveRows,
        2,
-       {{6500, RowTop(0)}},
-       {Line(6300, c0, 0, 1800), Line(6300, c0, 200, 0)}},
-      // Second-tier siblings B1..B3 under A, split by the page boundary,
-      // with a run at tier 1 (A and A') passing through.
+       {At(6500, RowTop(0))},
+       {Line(6300, Yc(0), 0, 1800), Line(6300, Yc(0), 200, 0)}},
+      // Second-tier siblings A1, A2 under A split by the page boundary, with
+      // the run of A and S0 at tier 1 passing through.
       {"second-tier siblings across a page, page 2",
-       {Row({{0, "P"}, {1, "A"}}, {{true, false}}, {0}), Row({{2, "X"}}, {{false, false}}),
-        Row({{2, "Y"}}, {{false, false}}), Row({{2, "B1"}}, {{false, false}, {true, false}}),
-        Row({{2, "B2"}}, {{false, false}, {false, true}}), Row({{1, "A'"}}, {{false, true}})},
+       FixtureRows({{{&P, &A}, "x| xx xx xx"},
+                    {{&S[1]}, "|| xx xx xx"},
+                    {{&S[2]}, "|| xx xx xx"},
+                    {{&A1}, "|| x| xx xx"},
+                    {{&A2}, "|| |x xx xx"},
+                    {{&S[0]}, "|x xx xx xx"}}),
        2,
-       {{11900, RowTop(0)}, {6500, RowTop(1)}},
-       {Line(6300, c0, 0, 1800), Line(6300, c0, 0, -1800), Line(11700, c0, 0, 1800),
-        Line(11700, c0, 200, 0), Line(6300, RowTop(1) - 1800, 0, 1800),
-        Line(6300, RowTop(1) - 1800, 200, 0)}},
+       {At(11900, RowTop(0)), At(6500, RowTop(1))},
+       {Line(6300, Yc(0), 0, 1800), Line(6300, Yc(0), 0, -1800), Line(11700, Yc(0), 0, 1800),
+        Line(11700, Yc(0), 200, 0), Line(6300, Yc(1), 0, 1800), Line(6300, Yc(1), 200, 0)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<DrawOp> ops = Page(c.rows, c.page);
-    std::vector<std::pair<int, int>> panels = Panels(ops);
-    EXPECT_EQ(panels, c.panels);
+    EXPECT_EQ(Panels(ops), c.panels);
     EXPECT_EQ(Connectors(ops), Sorted(c.connectors));
   }
 }
 
+// A subcontractor left out of the chart keeps its panel and its subtree here.
+TEST(RoleTable, LeftOutOfTheChartStillHasItsPanel) {
+  const std::vector<TierChain> rows = BuildFormRows(LeftOutProject(), false);
+  const std::vector<DrawOp> ops = Page(rows, 1);
+  EXPECT_EQ(Panels(ops),
+            (std::vector<std::string>{At(1100, -2000), At(6500, RowTop(0)), At(6500, RowTop(1)),
+                                      At(11900, RowTop(1)), At(6500, RowTop(2))}));
+  EXPECT_TRUE(HasText(ops, "除外工業"));
+  EXPECT_TRUE(HasText(ops, "除外の下"));
+}
+
 TEST(RoleTable, HeaderOnEveryPagePrimePanelOnPageOne) {
-  TierChain first = Row({{0, "P"}, {1, "A"}}, {}, {0});
-  first.company[0].text[tf::OrdererName] = Sjis("発注太郎");
-  std::vector<TierChain> rows = {first, Row({{1, "B"}}), Row({{1, "C"}}), Row({{1, "D"}}),
-                                 Row({{1, "E"}})};
+  CompanyRecord p = Blank("P", "0", 0);
+  p.text[tf::OrdererName] = Sjis("発注太郎");
+  const CompanyRecord b[] = {Blank("A", "P", 1), Blank("B", "P", 1), Blank("C", "P", 1),
+                             Blank("D", "P", 1), Blank("E", "P", 1)};
+  const std::vector<TierChain> rows = FixtureRows({{{&p, &b[0]}, "x| xx xx xx"},
+                                                   {{&b[1]}, "|| xx xx xx"},
+                                                   {{&b[2]}, "|| xx xx xx"},
+                                                   {{&b[3]}, "|| xx xx xx"},
+                                                   {{&b[4]}, "|x xx xx xx"}});
   for (int page : {1, 2}) {
     SCOPED_TRACE(page);
-    const std::vector<DrawOp> ops = Page(rows, page, Sjis("駅前ビル新築工事"));
+    const std::vector<DrawOp> ops = Page(rows, page);
     EXPECT_EQ(TextsAt(ops, 8500, -800),
-              std::vector<std::string>{"駅前ビル新築工事における役割分担表（実質関与）"});
+              std::vector<std::string>{"県道改良工事における役割分担表（実質関与）"});
     EXPECT_EQ(TextsAt(ops, 2300, -1230), std::vector<std::string>{"発注太郎"});
-    EXPECT_EQ(TextsAt(ops, 2300, -1480), std::vector<std::string>{"駅前ビル新築工事"});
+    EXPECT_EQ(TextsAt(ops, 2300, -1480), std::vector<std::string>{"県道改良工事"});
     EXPECT_EQ(TextsAt(ops, 1150, -500), std::vector<std::string>{"様式施－６の５"});
     EXPECT_EQ(HasText(ops, "元"), page == 1);
     EXPECT_EQ(HasText(ops, "会社P"), page == 1);
@@ -195,11 +222,11 @@ TEST(RoleTable, HeaderOnEveryPagePrimePanelOnPageOne) {
 // An empty project still has its one row: header and the blank prime panel.
 TEST(RoleTable, EmptyProjectDrawsHeaderAndBlankPrimePanel) {
   for (const std::vector<TierChain>& rows :
-       {std::vector<TierChain>{Row({})}, std::vector<TierChain>{}}) {
-    const std::vector<DrawOp> ops = Page(rows, 1, "");
-    EXPECT_EQ(Panels(ops), (std::vector<std::pair<int, int>>{{1100, -2000}}));
+       {FixtureRows({{{}, "xx xx xx xx"}}), std::vector<TierChain>{}}) {
+    const std::vector<DrawOp> ops = Page(rows, 1);
+    EXPECT_EQ(Panels(ops), std::vector<std::string>{At(1100, -2000)});
     EXPECT_EQ(Connectors(ops), std::vector<std::string>{Line(6100, -3800, 200, 0)});
-    EXPECT_EQ(TextsAt(ops, 8500, -800), std::vector<std::string>{"における役割分担表（実質関与）"});
+    EXPECT_EQ(TextsAt(ops, 2300, -1230), std::vector<std::string>{});
     // Blank dates, empty amount padded, unchosen marks.
     EXPECT_EQ(TextsAt(ops, 1100 + 1950, -2000 - 1800),
               std::vector<std::string>{"令和　年　月　日"});
@@ -272,6 +299,22 @@ TEST(RoleTable, PanelTexts) {
        3100,
        -750,
        {std::string(21, ' ') + "1,234,567"}},
+      // Full-width text stays whole: grouping by bytes would split its characters.
+      {"full-width digits",
+       1,
+       [](CompanyRecord& c) {
+         c.num[nf::PriceKind] = 2;
+         c.text[tf::UnitPrice] = Sjis("５，０００");
+       },
+       2550,
+       -750,
+       {"     ５，０００"}},
+      {"amount with a unit",
+       1,
+       [](CompanyRecord& c) { c.text[tf::ContractAmount] = Sjis("1,200千円"); },
+       4000,
+       -750,
+       {"       1200千円"}},
       {"short amount",
        1,
        [](CompanyRecord& c) { c.text[tf::ContractAmount] = "999"; },
@@ -442,9 +485,12 @@ TEST(RoleTable, PanelTexts) {
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TierChain row = c.tier == 0 ? Row({{0, "P"}}) : Row({{0, "P"}, {c.tier, "S"}});
-    c.fill(row.company[c.tier]);
-    const std::vector<DrawOp> ops = Page({row}, 1);
+    CompanyRecord p = Blank("P", "0", 0), s = Blank("S", "P", c.tier);
+    c.fill(c.tier == 0 ? p : s);
+    const std::vector<DrawOp> ops =
+        Page(FixtureRows(
+                 {c.tier == 0 ? RowSpec{{&p}, "xx xx xx xx"} : RowSpec{{&p, &s}, "xx xx xx xx"}}),
+             1);
     const int X = kTierX[c.tier], Y = RowTop(0);
     EXPECT_EQ(TextsAt(ops, X + c.x, Y + c.y), c.texts);
   }
@@ -452,7 +498,10 @@ TEST(RoleTable, PanelTexts) {
 
 // Fonts and the tier's captions; the company name in the vertical font.
 TEST(RoleTable, PanelCaptionsAndFonts) {
-  const std::vector<DrawOp> ops = Page({Row({{0, "P"}, {1, "A"}, {2, "B"}, {3, "C"}})}, 1);
+  const CompanyRecord chain[] = {Blank("P", "0", 0), Blank("A", "P", 1), Blank("B", "A", 2),
+                                 Blank("C", "B", 3)};
+  const std::vector<DrawOp> ops =
+      Page(FixtureRows({{{&chain[0], &chain[1], &chain[2], &chain[3]}, "xx xx xx xx"}}), 1);
   const char* captions[] = {"元", "一", "二", "三"};
   const char* doers[] = {"元", "一", "二", "三"};
   for (int t = 0; t <= 3; ++t) {
@@ -482,9 +531,7 @@ TEST(RoleTable, PanelCaptionsAndFonts) {
 
 // The rules of a panel come after all its text, so opaque text never hides them.
 TEST(RoleTable, RulesDrawnAfterTexts) {
-  TierChain row = Row({{0, "P"}, {1, "A"}}, {}, {0});
-  row.company[1].text[tf::WorkContent] = Sjis("とても長い工事内容の説明がここに入ります");
-  const std::vector<DrawOp> ops = Page({row}, 1);
+  const std::vector<DrawOp> ops = Page(FixtureRows({{{&P, &A}, "xx xx xx xx"}}), 1);
   std::size_t lastText = 0, firstFrame = 0, frames = 0;
   for (std::size_t i = 0; i < ops.size(); ++i) {
     const DrawOp& op = ops[i];
@@ -502,7 +549,7 @@ namespace {
 struct DocBuilder {
   CVoklatuDoc doc;
   CompanyRecord Add(const std::string& id, const CompanyRecord* parent) {
-    CompanyRecord c = Company(id, parent ? parent->companyId : "0", parent ? parent->tier + 1 : 0);
+    CompanyRecord c = Blank(id, parent ? parent->companyId : "0", parent ? parent->tier + 1 : 0);
     c.pathKey = parent ? parent->pathKey + "/" + id : id;
     return *doc.InsertCompany(c);
   }
@@ -510,39 +557,22 @@ struct DocBuilder {
 
 }  // namespace
 
-// A company left out of the chart keeps its panel and its subtree here; the
-// fourth tier has no panel and its parent no line toward it.
-TEST(RoleTable, RowsOfTheRoleTableFromTheDocument) {
+// The fourth tier has no panel and its parent no line toward it.
+TEST(RoleTable, FourthTierLeftOutOfTheRows) {
   DocBuilder b;
   const CompanyRecord p = b.Add("1", nullptr);
-  CompanyRecord a = b.Add("2", &p);
+  const CompanyRecord a = b.Add("2", &p);
   const CompanyRecord aa = b.Add("3", &a);
   const CompanyRecord aaa = b.Add("4", &aa);
   b.Add("5", &aaa);
-  a.num[nf::LeaveOutOfChart] = 1;
-  b.doc.ReplaceCompany(std::next(b.doc.companies.begin()), a);
   b.Add("6", &p);
   const std::vector<DrawOp> ops = Page(BuildFormRows(b.doc, false), 1);
-  EXPECT_EQ(Panels(ops), (std::vector<std::pair<int, int>>{{1100, -2000},
-                                                           {6500, RowTop(0)},
-                                                           {11900, RowTop(0)},
-                                                           {17300, RowTop(0)},
-                                                           {6500, RowTop(1)}}));
-  const int c0 = RowTop(0) - 1800, c1 = RowTop(1) - 1800;
-  EXPECT_EQ(Connectors(ops),
-            Sorted({Line(6100, -3800, 200, 0), Line(6300, c0, 200, 0), Line(6300, c0, 0, -1800),
-                    Line(11500, c0, 200, 0), Line(11700, c0, 200, 0), Line(16900, c0, 200, 0),
-                    Line(17100, c0, 200, 0), Line(6300, c1, 200, 0), Line(6300, c1, 0, 1800)}));
-}
-
-// Five first-tier companies: the fifth is alone on page 2, joined upward.
-TEST(RoleTable, FiveRowsFromTheDocumentMakeTwoPages) {
-  DocBuilder b;
-  const CompanyRecord p = b.Add("1", nullptr);
-  for (const char* id : {"2", "3", "4", "5", "6"}) b.Add(id, &p);
-  const std::vector<TierChain> rows = BuildFormRows(b.doc, false);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(Panels(Page(rows, 2)), (std::vector<std::pair<int, int>>{{6500, RowTop(0)}}));
-  EXPECT_EQ(Connectors(Page(rows, 2)),
-            Sorted({Line(6300, RowTop(0) - 1800, 200, 0), Line(6300, RowTop(0) - 1800, 0, 1800)}));
+  EXPECT_EQ(Panels(ops),
+            (std::vector<std::string>{At(1100, -2000), At(6500, RowTop(0)), At(11900, RowTop(0)),
+                                      At(17300, RowTop(0)), At(6500, RowTop(1))}));
+  EXPECT_EQ(
+      Connectors(ops),
+      Sorted({Line(6100, -3800, 200, 0), Line(6300, Yc(0), 200, 0), Line(6300, Yc(0), 0, -1800),
+              Line(11500, Yc(0), 200, 0), Line(11700, Yc(0), 200, 0), Line(16900, Yc(0), 200, 0),
+              Line(17100, Yc(0), 200, 0), Line(6300, Yc(1), 200, 0), Line(6300, Yc(1), 0, 1800)}));
 }

@@ -1,4 +1,7 @@
 // Writing forms to PDF, PNG and ops files without a display.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "file/project_file.h"
 #include "model/sjis.h"
@@ -161,6 +165,22 @@ void ExportTest::opsToFile() {
   QVERIFY(left.contains(QStringLiteral("\ntext 3900 -1300 16 \"施　工　体　制　台　帳\"\n")));
   QVERIFY(left.contains(QStringLiteral(" \"会社1\"\n")));
   QVERIFY(!left.contains("\npage 2"));
+
+  // OUT "-": the same text on stdout.
+  const QString captured = dir_.filePath("stdout.ops");
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int fd = open(captured.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, STDOUT_FILENO);
+  const int status = ExportDocument(doc, Request("-", "sheet-left", "1", "ops"));
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(fd);
+  close(saved);
+  QCOMPARE(status, 0);
+  QFile out(captured);
+  QVERIFY(out.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(out.readAll()), left);
 }
 
 void ExportTest::refusals() {

@@ -13,6 +13,7 @@
 #include "app/app_icon.h"
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
+#include "print/qt/export_all_dialog.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -72,6 +73,9 @@ void CMainFrame::BuildMenus() {
                    [this] { view_->RunCommand(FormCommand::PrintEngineersLedger); });
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
+  print->addSeparator();
+  print->addAction(QString::fromUtf8(kExportAllMenuText), this,
+                   [this] { ExportAllWithProgress(this, doc_); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {

@@ -20,6 +20,7 @@
 #include "app/instance_server.h"
 #include "app/recent_files.h"
 #include "app/voklatu_app.h"
+#include "file/project_file.h"
 #include "support/fake_prompts.h"
 #include "view/company_tree.h"
 #include "view/dialog_units.h"
@@ -80,8 +81,8 @@ class MainFrameTest : public QObject {
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
                           "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-",
                           "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
-    QCOMPARE(EntryTexts(top[1]->menu()),
-             (QStringList{"施工体系図", "工事担当技術者", "役割分担表"}));
+    QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
+                                                      "-", "全帳票をPDFに書き出し..."}));
     QCOMPARE(EntryTexts(top[2]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
@@ -90,6 +91,20 @@ class MainFrameTest : public QObject {
     QStringList panes;
     for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) panes << label->text();
     QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL"}));
+  }
+
+  void exportAllEntryWritesEveryFormIntoTheChosenFolder() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    QVERIFY(OpenDocumentFile(doc, SamplePath().toStdString()).ok);
+    frame.OnInitialUpdate();
+    prompts.fileNames.push_back(dir_->path());
+    QAction* entry = frame.menuBar()->actions()[1]->menu()->actions().last();
+    entry->trigger();
+    // Three project-wide forms and one A3 sheet per company of the sample.
+    const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
+    QCOMPARE(pdfs.size(), 3 + static_cast<int>(doc.companies.size()));
+    QVERIFY(!prompts.messages.isEmpty());
   }
 
   void frameShrinksToTheFormAndNeverGrows() {

@@ -79,6 +79,7 @@ constexpr FormOp kCard[] = {
 int RowTop(int i) { return -1300 - 3200 * i; }
 int ConnectorY(int i) { return RowTop(i) - 1600; }
 int TierX(int t) { return 3700 + 3100 * (t - 1); }
+// The line to a first child starts at the card's right edge, Xt + 2850.
 constexpr ConnectorGeometry kConnectors{2850, 250, 1600};
 
 void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {

@@ -123,6 +123,7 @@ constexpr FormOp kCompanyBox[] = {
 int RowTop(int i) { return -2500 - 3200 * i; }
 int ConnectorY(int i) { return RowTop(i) - 1225; }
 int TierX(int t) { return 7000 + 3900 * (t - 1); }
+// The line to a first child starts at the box's right edge, Xt + 3500.
 constexpr ConnectorGeometry kConnectors{3700, 200, 1600};
 
 void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
@@ -131,8 +132,8 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
   for (int t = 1; t <= kMaxTier; ++t) {
     const int xt = TierX(t);
     DrawTierConnectors(canvas, row, t, xt - 200, yc, kConnectors);
-    // From the first tier's connector down to the line that leaves the prime
-    // contractor's block.
+    // From the first tier's connector down toward the line that leaves the
+    // prime contractor's block at y = −6050; it stops 25 short, at −6025.
     if (t == 1 && i == 0 && currentPage == 1 && row.placedId[1] > "0")
       canvas.DrawLine(6800, yc, 0, -2300);
     if (!row.placedId[t].empty())

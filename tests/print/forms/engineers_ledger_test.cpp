@@ -152,12 +152,17 @@ TEST(EngineersLedger, LeftOutSubcontractorHasNoCardNorHasItsSubtree) {
 TEST(EngineersLedger, EveryPageOfATreeProject) {
   // The whole project through the row builder: the tier columns, the runs of
   // siblings across page boundaries, the left-out subtree.
-  const std::vector<TierChain> rows = TreeProjectRows();
+  const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
   ASSERT_EQ(PageCount(EngineersLedger, 7), 3);
   const auto pages = Ledger(rows, 3);
   ExpectGolden(pages, "engineers_ledger_tree_project.ops");
   EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);
+}
+
+TEST(EngineersLedger, SampleProject) {
+  const auto pages = Ledger(ProjectRows("../../examples/sample.vkt"), 1);
+  ExpectGolden(pages, "engineers_ledger_sample.ops");
 }
 
 }  // namespace

@@ -161,12 +161,17 @@ TEST(OrgChart, LeftOutSubcontractorTakesItsSubtreeAndTheLinesClose) {
 TEST(OrgChart, EveryPageOfATreeProject) {
   // The whole project through the row builder: the tier columns, the runs of
   // siblings across page boundaries, the left-out subtree.
-  const std::vector<TierChain> rows = TreeProjectRows();
+  const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
   ASSERT_EQ(PageCount(OrgChart, 7), 2);
   const auto pages = Chart(rows, 2);
   ExpectGolden(pages, "org_chart_tree_project.ops");
   EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);
+}
+
+TEST(OrgChart, SampleProject) {
+  const auto pages = Chart(ProjectRows("../../examples/sample.vkt"), 1);
+  ExpectGolden(pages, "org_chart_sample.ops");
 }
 
 }  // namespace

@@ -69,9 +69,8 @@ CVoklatuDoc LeftOutProject() {
   return doc;
 }
 
-std::vector<TierChain> TreeProjectRows() {
-  const FileResult file =
-      LoadProjectFile(std::string(VOKLATU_TEST_DATA) + "/forms/tree_project.vkt");
+std::vector<TierChain> ProjectRows(const std::string& pathInTestData) {
+  const FileResult file = LoadProjectFile(std::string(VOKLATU_TEST_DATA) + "/" + pathInTestData);
   EXPECT_TRUE(file.ok) << file.error;
   CVoklatuDoc doc;
   doc.companies = file.read.companies;

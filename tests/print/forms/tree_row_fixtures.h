@@ -33,10 +33,11 @@ std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs);
 // "体系図、技術者台帳に印刷しない。" with X1 "121" below it, and B "130".
 CVoklatuDoc LeftOutProject();
 
-// The rows (chart rules) of tests/data/forms/tree_project.vkt: fourteen
-// companies down to the fourth tier, one left out with its subtree, runs of
-// siblings over several rows; seven rows.
-std::vector<TierChain> TreeProjectRows();
+// The rows (chart rules) of a project file, by its path from tests/data.
+// forms/tree_project.vkt: fourteen companies down to the fourth tier, one
+// left out with its subtree, runs of siblings over several rows; seven rows.
+// ../../examples/sample.vkt: the bundled sample project.
+std::vector<TierChain> ProjectRows(const std::string& pathInTestData);
 
 // Every op of one drawn page as ops text lines.
 std::vector<std::string> PageLines(const RecordedPage& page);

@@ -1,9 +1,9 @@
 // The kinds of boxes of the entry pages: how each shows, reacts and reads.
 #include "entry/entry_boxes.h"
 
-#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QtTest>
 
 #include "entry/edit_box.h"

@@ -1,8 +1,8 @@
 // PrimeEntryDialog: loading, saving, the refusals and the keys that must not
 // close it.
-#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>

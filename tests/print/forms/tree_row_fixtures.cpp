@@ -28,10 +28,10 @@ CompanyRecord FixtureCompany(const std::string& id, const std::string& parentId,
 std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs) {
   std::vector<TierChain> rows;
   TierChain g;
-  for (const RowSpec& spec : specs) {
+  for (const RowSpec& layout : specs) {
     TierChain row;
     row.company = g.company;
-    for (const CompanyRecord* c : spec.placed) {
+    for (const CompanyRecord* c : layout.placed) {
       const int t = c->tier;
       row.company[t] = *c;
       row.placedId[t] = c->companyId;
@@ -39,7 +39,7 @@ std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs) {
       row.placedName[t] = c->name;
       if (t > 0 && row.placedId[t - 1] == c->parentId) row.lineToChild[t - 1] = true;
     }
-    std::string f = spec.flags;
+    std::string f = layout.flags;
     std::erase(f, ' ');
     for (int t = 1; t <= 4; ++t) {
       row.noLineUp[t] = f.at(2 * (t - 1)) == 'x';

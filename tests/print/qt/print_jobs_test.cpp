@@ -2,73 +2,15 @@
 // Ctrl+P printing the form chosen last with the current data.
 #include "print/qt/print_jobs.h"
 
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/print_mode.h"
+#include "print/qt/pdf_presenter.h"
 
 namespace {
-
-// Renders each preview and print into a PDF instead of showing a window,
-// and reads back its pages and paper.
-class FakePresenter : public PrintPresenter {
- public:
-  explicit FakePresenter(QString dir) : dir_(std::move(dir)) { PrintPresenter::Install(this); }
-  ~FakePresenter() override { PrintPresenter::Install(nullptr); }
-
-  struct Shown {
-    bool preview;
-    int pages;
-    QString paper;  // "A3 landscape", "A4 portrait"
-  };
-  std::vector<Shown> shown;
-  bool printAnswer = true;
-
-  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint) override {
-    ToFile(printer);
-    paint(printer);
-    Record(true);
-  }
-  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
-    if (printAnswer) ToFile(printer);
-    return printAnswer;
-  }
-
-  // Ctrl+P through the command, the dialog answered with OK.
-  void CtrlP(PrintJobs& jobs) {
-    jobs.FilePrint(nullptr);
-    Record(false);
-  }
-
- private:
-  void ToFile(QPrinter& printer) {
-    file_ = QStringLiteral("%1/job%2.pdf").arg(dir_).arg(shown.size());
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file_);
-  }
-  void Record(bool preview) {
-    QProcess info;
-    info.start("pdfinfo", {file_});
-    info.waitForFinished(30000);
-    Shown s{preview, 0, QString()};
-    static const QRegularExpression size(
-        QStringLiteral("^Page size:\\s+(\\d+) x (\\d+) pts \\((A\\d)\\)"));
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-      if (line.startsWith("Pages:")) s.pages = line.mid(6).trimmed().toInt();
-      const QRegularExpressionMatch m = size.match(line);
-      if (m.hasMatch())
-        s.paper = m.captured(3) +
-                  (m.captured(1).toInt() > m.captured(2).toInt() ? " landscape" : " portrait");
-    }
-    shown.push_back(s);
-  }
-  QString dir_, file_;
-};
 
 // P; A (tier 1) under P; B (tier 2) under A; C (tier 3); D (tier 4).
 struct Project {
@@ -110,7 +52,7 @@ class PrintJobsTest : public QObject {
 
 void PrintJobsTest::sheetCommandsChooseLedgerOrNoticeByTier() {
   Project p;
-  FakePresenter presenter(dir_.path());
+  PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   struct Case {
     int tier;
@@ -139,7 +81,7 @@ void PrintJobsTest::sheetCommandsChooseLedgerOrNoticeByTier() {
 
 void PrintJobsTest::noSelectionDoesNothing() {
   Project p;
-  FakePresenter presenter(dir_.path());
+  PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   jobs.PrintOrgChart(nullptr);
   jobs.PrintSheetA3(nullptr, nullptr);
@@ -163,7 +105,7 @@ void PrintJobsTest::projectFormsPreviewTheirRowsOnTheirPaper() {
     r.tier = 1;
     p.doc.InsertCompany(r);
   }
-  FakePresenter presenter(dir_.path());
+  PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   jobs.PrintOrgChart(nullptr);
   QCOMPARE(jobs.printMode(), int(OrgChart));
@@ -180,7 +122,7 @@ void PrintJobsTest::projectFormsPreviewTheirRowsOnTheirPaper() {
 
 void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
   Project p;
-  FakePresenter presenter(dir_.path());
+  PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   jobs.PrintSheetA3(nullptr, p.Node(1));
   std::next(p.doc.companies.begin())->name = Sjis("改名");
@@ -214,7 +156,7 @@ void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
 
 void PrintJobsTest::ctrlPBeforeAnyCommandIsOneEmptyA4Page() {
   Project p;
-  FakePresenter presenter(dir_.path());
+  PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   presenter.CtrlP(jobs);
   QCOMPARE(presenter.shown.back().pages, 1);

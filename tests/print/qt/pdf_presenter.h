@@ -1,0 +1,68 @@
+#pragma once
+// A PrintPresenter for tests: renders each preview and print into a PDF
+// instead of showing a window, and reads back its pages and paper (pdfinfo).
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <vector>
+
+#include "print/qt/print_jobs.h"
+
+class PdfPresenter : public PrintPresenter {
+ public:
+  explicit PdfPresenter(QString dir) : dir_(std::move(dir)) { PrintPresenter::Install(this); }
+  ~PdfPresenter() override { PrintPresenter::Install(nullptr); }
+
+  struct Shown {
+    bool preview;
+    int pages;
+    QString paper;  // "A3 landscape", "A4 portrait"
+  };
+  std::vector<Shown> shown;
+  bool printAnswer = true;
+  int printDialogs = 0;
+
+  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint) override {
+    ToFile(printer);
+    paint(printer);
+    Record(true);
+  }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    ++printDialogs;
+    if (printAnswer) ToFile(printer);
+    return printAnswer;
+  }
+
+  // Ctrl+P through the command, the dialog answered with OK.
+  void CtrlP(PrintJobs& jobs) {
+    jobs.FilePrint(nullptr);
+    RecordPrint();
+  }
+  // After a print that went through ChoosePrinter with OK.
+  void RecordPrint() { Record(false); }
+
+ private:
+  void ToFile(QPrinter& printer) {
+    file_ = QStringLiteral("%1/job%2.pdf").arg(dir_).arg(shown.size());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_);
+  }
+  void Record(bool preview) {
+    QProcess info;
+    info.start("pdfinfo", {file_});
+    info.waitForFinished(30000);
+    Shown s{preview, 0, QString()};
+    static const QRegularExpression size(
+        QStringLiteral("^Page size:\\s+(\\d+) x (\\d+) pts \\((A\\d)\\)"));
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+      if (line.startsWith("Pages:")) s.pages = line.mid(6).trimmed().toInt();
+      const QRegularExpressionMatch m = size.match(line);
+      if (m.hasMatch())
+        s.paper = m.captured(3) +
+                  (m.captured(1).toInt() > m.captured(2).toInt() ? " landscape" : " portrait");
+    }
+    shown.push_back(s);
+  }
+  QString dir_, file_;
+};

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/instance_server.h"
 #include "app/main_frame.h"
+#include "app/qt_translations.h"
 #include "view/entry_dialogs.h"
 
 CVoklatuApp::CVoklatuApp() = default;
@@ -23,6 +24,7 @@ CVoklatuApp::Start CVoklatuApp::InitInstance(const QStringList& arguments, Entry
       arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString();
   if (!file.isEmpty() && InstanceServer::HandOver(serverName, file)) return Start::HandedOver;
 
+  InstallJapaneseQtTexts();
   recent_ = std::make_unique<RecentFiles>();
   frame_ = std::make_unique<CMainFrame>(doc_, *recent_, dialogs);
   frame_->OnInitialUpdate();

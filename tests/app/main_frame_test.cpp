@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLocalSocket>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -218,6 +220,22 @@ class MainFrameTest : public QObject {
     QCOMPARE(app.InitInstance({"voklatu", bad}, dialogs, server), CVoklatuApp::Start::Failed);
     QCOMPARE(prompts.messages, QStringList{"役割分担データではありません。"});
     QVERIFY(!app.mainFrame()->isVisible());
+  }
+
+  // Qt's own buttons and dialogs speak Japanese like the rest of the window.
+  void qtTextsAreJapaneseAfterStartUp() {
+    FakeEntryDialogs dialogs;
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu"}, dialogs, dir_->filePath(QStringLiteral("socket"))),
+             CVoklatuApp::Start::Shown);
+    QMessageBox box(QMessageBox::Warning, AppTitle(), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList buttons;
+    for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+      buttons << box.button(button)->text();
+    QCOMPARE(buttons, QStringList({"はい(&Y)", "いいえ(&N)", "キャンセル"}));
+    QPrintPreviewDialog preview;
+    QCOMPARE(preview.windowTitle(), QStringLiteral("印刷のプレビュー"));
   }
 
   void secondStartHandsTheFileOver() {

@@ -1,6 +1,7 @@
 #include "view/company_tree.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 
 CompanyTree::CompanyTree(QWidget* parent) : QTreeWidget(parent) {
@@ -20,6 +21,12 @@ CompanyTree::CompanyTree(QWidget* parent) : QTreeWidget(parent) {
   colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    colours.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(colours);
+}
+
+void CompanyTree::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The press before it has already selected the node under the cursor, if any.
+  if (event->button() == Qt::LeftButton) emit companyDoubleClicked();
+  event->accept();
 }
 
 void CompanyTree::drawBranches(QPainter* painter, const QRect& rect,

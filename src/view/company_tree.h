@@ -1,6 +1,8 @@
 #pragma once
 // The company tree: always fully expanded, without expand buttons, with
-// dotted lines from each node to its parent (none at the root).
+// dotted lines from each node to its parent (none at the root). A double
+// click anywhere in it, on a node or on empty space, is reported as
+// companyDoubleClicked and does nothing else.
 #include <QTreeWidget>
 
 #include "model/company_record.h"
@@ -15,6 +17,10 @@ class CompanyTree : public QTreeWidget {
     return const_cast<QTreeWidgetItem*>(static_cast<const QTreeWidgetItem*>(handle));
   }
 
+ signals:
+  void companyDoubleClicked();
+
  protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 };

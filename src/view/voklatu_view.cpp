@@ -96,7 +96,7 @@ void CVoklatuView::BuildForm() {
                             [this, command] { RunCommand(command); });
   }
   connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
-  connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { EditCompanyDetails(); });
+  connect(tree_, &CompanyTree::companyDoubleClicked, this, &CVoklatuView::EditCompanyDetails);
 }
 
 QWidget* CVoklatuView::control(int id) const {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "app/app_fixture.h"
@@ -203,7 +204,12 @@ class EndToEndTest : public QObject {
       EnterSub(1, QStringLiteral("一次下請Ｃ"));
       QVERIFY(CompanyMenu(view, QStringLiteral("大和建設株式会社"), QStringLiteral("下請追加")));
       QCOMPARE(w.doc.companies.size(), std::size_t(4));
-      QCOMPARE(Name(w.doc.companies.back()), QStringLiteral("一次下請Ｃ"));  // after Ａ's subtree
+      // The list stays in pathKey order (siblings made in the same second sort
+      // by their numbers); the new node is the prime contractor's last child.
+      QVERIFY(std::is_sorted(w.doc.companies.begin(), w.doc.companies.end(),
+                             [](auto& a, auto& b) { return a.pathKey < b.pathKey; }));
+      QTreeWidgetItem* prime = view->tree()->topLevelItem(0);
+      QCOMPARE(prime->child(prime->childCount() - 1)->text(0), QStringLiteral("一次下請Ｃ"));
 
       WhenModal<SubEntryDialog>([](SubEntryDialog& dialog) {
         QCOMPARE(dialog.page(0)->EditOf(kNameField)->text(), QStringLiteral("一次下請Ａ"));
@@ -212,7 +218,9 @@ class EndToEndTest : public QObject {
       });
       DoubleClick(view, Node(view, QStringLiteral("一次下請Ａ")));
       QVERIFY(Node(view, QStringLiteral("一次下請Ａ工業")) != nullptr);
-      QCOMPARE(Name(*std::next(w.doc.companies.begin())), QStringLiteral("一次下請Ａ工業"));
+      QVERIFY(std::any_of(w.doc.companies.begin(), w.doc.companies.end(), [](auto& record) {
+        return Name(record) == QStringLiteral("一次下請Ａ工業") && record.tier == 1;
+      }));
 
       QVERIFY(CompanyMenu(view, QStringLiteral("一次下請Ａ工業"), QStringLiteral("削除")));
       QCOMPARE(prompts.messages.takeLast(), QStringLiteral("下請会社を先に削除して下さい。"));

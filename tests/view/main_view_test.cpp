@@ -195,6 +195,16 @@ class MainViewTest : public QObject {
     QCOMPARE(dialogs.calls.size(), size_t{1});
     QVERIFY(!dialogs.calls[0].prime);
     QCOMPARE(dialogs.calls[0].record.companyId, std::string("2"));
+    // On empty space below the nodes: the selected company, which stays selected.
+    const QPoint below(5, tree->viewport()->height() - 3);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(dialogs.calls.size(), size_t{2});
+    QCOMPARE(dialogs.calls[1].record.companyId, std::string("2"));
+    QCOMPARE(tree->currentItem(), sub);
+    // The right button is no double click of the tree's.
+    QTest::mouseDClick(tree->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(dialogs.calls.size(), size_t{2});
   }
 };
 

@@ -1,19 +1,33 @@
 #include "print/qt/print_jobs.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include "print/form_job.h"
 #include "print/qt/page_output.h"
 
 namespace {
 
+// Most of the screen, centred: a whole sheet is readable at once, as in a
+// preview that fills the main window.
+void FitToScreen(QWidget& dialog, QWidget* parent) {
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  QRect wanted(QPoint(), area.size() * 0.9);
+  wanted.moveCenter(area.center());
+  dialog.setGeometry(wanted);
+}
+
 class DialogPresenter : public PrintPresenter {
  public:
   void Preview(QWidget* parent, QPrinter& printer, const PaintPages& paint) override {
     QPrintPreviewDialog dialog(&printer, parent);
+    FitToScreen(dialog, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* target) { paint(*target); });
     dialog.exec();

@@ -2,8 +2,12 @@
 // Ctrl+P printing the form chosen last with the current data.
 #include "print/qt/print_jobs.h"
 
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -45,6 +49,7 @@ class PrintJobsTest : public QObject {
   void projectFormsPreviewTheirRowsOnTheirPaper();
   void ctrlPPrintsTheLastFormWithCurrentData();
   void ctrlPBeforeAnyCommandIsOneEmptyA4Page();
+  void realPreviewFillsMostOfTheScreen();
 
  private:
   QTemporaryDir dir_;
@@ -162,6 +167,26 @@ void PrintJobsTest::ctrlPBeforeAnyCommandIsOneEmptyA4Page() {
   QCOMPARE(presenter.shown.back().pages, 1);
   QCOMPARE(presenter.shown.back().paper, QString("A4 portrait"));
   QCOMPARE(jobs.printMode(), 0);
+}
+
+// The platform's preview, closed by the test as soon as it is up.
+void PrintJobsTest::realPreviewFillsMostOfTheScreen() {
+  Project p;
+  PrintJobs jobs(p.doc);
+  QRect shown;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) return;
+    shown = preview->geometry();
+    preview->reject();
+  });
+  jobs.PrintOrgChart(nullptr);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QVERIFY(!shown.isEmpty());
+  QVERIFY(area.contains(shown));
+  QVERIFY(shown.width() >= area.width() * 0.85 && shown.height() >= area.height() * 0.85);
+  QCOMPARE(shown.center(), area.center());
 }
 
 QTEST_MAIN(PrintJobsTest)

@@ -1,11 +1,23 @@
 #include "app/ui_prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "app/recent_files.h"
 
 namespace {
 
 QString FileFilter() { return QStringLiteral("役割分担データ (*.vkt)"); }
+
+// The folder of the file opened or saved last (the top of the recent-file
+// list), so that the file dialogs open where the user worked last; empty
+// (the dialog's own choice) before the first file.
+QString LastFolder() {
+  const QStringList files = RecentFiles().files();
+  return files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
+}
 
 class DialogPrompts : public UiPrompts {
  public:
@@ -29,10 +41,14 @@ class DialogPrompts : public UiPrompts {
     }
   }
   QString OpenFileName(QWidget* parent) override {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), FileFilter());
+    return QFileDialog::getOpenFileName(parent, QString(), LastFolder(), FileFilter());
   }
   QString SaveFileName(QWidget* parent, const QString& proposed) override {
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, FileFilter());
+    const QString folder = LastFolder();
+    const QString start = QFileInfo(proposed).isRelative() && !folder.isEmpty()
+                              ? QDir(folder).filePath(proposed)
+                              : proposed;
+    return QFileDialog::getSaveFileName(parent, QString(), start, FileFilter());
   }
   QString ExistingDirectory(QWidget* parent) override {
     return QFileDialog::getExistingDirectory(parent);

@@ -3,7 +3,11 @@
 // that leaves the old file and the modified flag, and the recent-file list.
 #include "app/document_sequence.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/app_fixture.h"
 #include "app/recent_files.h"
@@ -221,6 +225,30 @@ class DocumentSequenceTest : public QObject {
     QVERIFY(!sequence.Open(nullptr, paths[4]));
     QCOMPARE(recent.files(), (QStringList{paths[2], paths[3], paths[1]}));
     QCOMPARE(RecentFiles().files(), recent.files());
+  }
+
+  // The real file dialogs, closed by the test as soon as they are up: they
+  // start in the folder of the file used last.
+  void fileDialogsStartInTheFolderOfTheLastFile() {
+    const auto shownFolder = [](std::function<void()> open) {
+      QString folder;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        folder = dialog->directory().absolutePath();
+        if (!dialog->selectedFiles().isEmpty())
+          folder += QLatin1Char('|') + QFileInfo(dialog->selectedFiles().front()).fileName();
+        dialog->reject();
+      });
+      open();
+      return folder;
+    };
+    QDir(dir_->path()).mkdir(QStringLiteral("現場"));
+    const QString folder = dir_->filePath(QStringLiteral("現場"));
+    RecentFiles().Add(folder + QStringLiteral("/前回.vkt"));
+    QCOMPARE(shownFolder([] { UiPrompts::Current().OpenFileName(nullptr); }), folder);
+    QCOMPARE(shownFolder([] { UiPrompts::Current().SaveFileName(nullptr, "新工事.vkt"); }),
+             folder + QStringLiteral("|新工事.vkt"));
   }
 };
 

@@ -247,13 +247,21 @@ std::string RankListBox::Read() const {
 
 // --- contract price ---
 
-ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du)
-    : pair(page, du, 72, 28, QStringLiteral("総価契約"), 72, 46, QStringLiteral("単価契約")),
-      lumpSum(new EditBox(page, du.Rect(121, 26, 74, kEditHeight), QStringLiteral("総価契約"))),
-      unitPrice(new EditBox(page, du.Rect(166, 44, 74, kEditHeight), QStringLiteral("（単価）"))),
-      total(new EditBox(page, du.Rect(291, 44, 74, kEditHeight), QStringLiteral("（総価）"))) {
+ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du,
+                                       const ContractPriceLayout& at)
+    : pair(page, du, at.x1, at.y1, QStringLiteral("総価契約"), at.x2, at.y2,
+           QStringLiteral("単価契約")),
+      lumpSum(new EditBox(page, du.Rect(at.lumpSum.x, at.lumpSum.y, at.lumpSum.w, kEditHeight),
+                          QStringLiteral("総価契約"))),
+      unitPrice(new EditBox(page,
+                            du.Rect(at.unitPrice.x, at.unitPrice.y, at.unitPrice.w, kEditHeight),
+                            QStringLiteral("（単価）"))),
+      total(new EditBox(page, du.Rect(at.total.x, at.total.y, at.total.w, kEditHeight),
+                        QStringLiteral("（総価）"))) {
   for (EditBox* box : {lumpSum, unitPrice, total}) box->setAlignment(Qt::AlignRight);
   InputMethodOff(lumpSum);
+  // Tab goes line by line: 総価契約 and its amount, then the 単価契約 line.
+  QWidget::setTabOrder(pair.first, lumpSum);
   connect(pair.first, &QCheckBox::clicked, this, &ContractPriceBoxes::OnLumpSumClicked);
   connect(pair.second, &QCheckBox::clicked, this, &ContractPriceBoxes::OnUnitPriceClicked);
 }

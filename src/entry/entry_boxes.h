@@ -108,11 +108,20 @@ class RankListBox {
   QComboBox* list;
 };
 
+// Where the contract-price boxes stand, in dialog units.
+struct ContractPriceLayout {
+  struct Box {
+    int x, y, w;
+  };
+  int x1, y1, x2, y2;  // "総価契約", "単価契約"
+  Box lumpSum, unitPrice, total;
+};
+
 // "総価契約" / "単価契約" with the lump-sum, unit-price and total boxes.
 class ContractPriceBoxes : public QObject {
   Q_OBJECT
  public:
-  explicit ContractPriceBoxes(QWidget* page, const DialogUnits& du);
+  ContractPriceBoxes(QWidget* page, const DialogUnits& du, const ContractPriceLayout& layout);
   void Show(std::int32_t kind, const std::string& amount, const std::string& unitPrice);
   // Gives num[18]; writes text[74] and text[90] as the chosen kind asks
   // (a 総価契約 leaves the unit price as it was).

@@ -11,6 +11,13 @@
 #include "model/code_tables.h"
 #include "view/dialog_units.h"
 
+namespace {
+
+constexpr ContractPriceLayout kPriceLayout{72,           28, 72, 46, {121, 26, 74}, {166, 44, 74},
+                                           {291, 44, 74}};
+
+}  // namespace
+
 class EntryBoxesTest : public QObject {
   Q_OBJECT
  public:
@@ -340,7 +347,7 @@ void EntryBoxesTest::rankList() {
 }
 
 void EntryBoxesTest::contractPriceShow() {
-  ContractPriceBoxes price(&page_, du());
+  ContractPriceBoxes price(&page_, du(), kPriceLayout);
   QVERIFY(!price.lumpSum->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(price.unitPrice->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(price.total->testAttribute(Qt::WA_InputMethodEnabled));
@@ -354,7 +361,7 @@ void EntryBoxesTest::contractPriceShow() {
   QCOMPARE(amount, std::string());
   QCOMPARE(unit, std::string());
 
-  ContractPriceBoxes lump(&page_, du());
+  ContractPriceBoxes lump(&page_, du(), kPriceLayout);
   lump.Show(1, "1,000", "10");
   QVERIFY(lump.lumpSum->isEnabled() && !lump.unitPrice->isEnabled());
   QCOMPARE(lump.lumpSum->text(), QStringLiteral("1,000"));
@@ -363,7 +370,7 @@ void EntryBoxesTest::contractPriceShow() {
   QCOMPARE(amount, std::string("1,000"));  // a lump sum is stored as typed
   QCOMPARE(unit, std::string("10"));
 
-  ContractPriceBoxes perUnit(&page_, du());
+  ContractPriceBoxes perUnit(&page_, du(), kPriceLayout);
   perUnit.Show(2, "1,234,000", "1,500");
   QVERIFY(!perUnit.lumpSum->isEnabled() && perUnit.unitPrice->isEnabled());
   QCOMPARE(perUnit.total->text(), QStringLiteral("1,234,000"));
@@ -373,7 +380,7 @@ void EntryBoxesTest::contractPriceShow() {
 }
 
 void EntryBoxesTest::contractPriceClicksAndRead() {
-  ContractPriceBoxes price(&page_, du());
+  ContractPriceBoxes price(&page_, du(), kPriceLayout);
   price.Show(2, "2,000", "20");
   price.pair.first->click();  // 単価契約 → 総価契約
   QVERIFY(price.pair.first->isChecked() && !price.pair.second->isChecked());

@@ -68,6 +68,8 @@ class PrimeEntryDialogTest : public QObject {
 
   void windowAndTabs();
   void newPrimeShowsDefaults();
+  void boxKinds();
+  void tabOrder();
   void untouchedRecordSurvivesOk();
   void refusalOrder();
   void qualificationRefusals();
@@ -133,6 +135,43 @@ void PrimeEntryDialogTest::newPrimeShowsDefaults() {
   QVERIFY(dialog.page(0)->EditOf(kProjectField)->text().isEmpty());
   for (QCheckBox* box : dialog.page(0)->TradesOf(T(tf::License1Trades))->boxes)
     QVERIFY(!box->isChecked());
+}
+
+void PrimeEntryDialogTest::boxKinds() {
+  PrimeEntryDialog dialog("", NewPrime());
+  EntryPage *p1 = dialog.page(0), *p3 = dialog.page(2), *p4 = dialog.page(3);
+  QSet<QWidget*> imeOff = {p4->EditOf(T(tf::RankValue)), p4->EditOf(T(tf::ContractAmount))};
+  const std::pair<EntryPage*, int> dates[] = {{p1, nf::RegisteredDate}, {p1, nf::License1Date},
+                                              {p1, nf::License2Date},   {p1, nf::PeriodFrom},
+                                              {p1, nf::PeriodTo},       {p1, nf::ContractDate},
+                                              {p3, nf::ChiefBirthDate}};
+  for (const auto& [page, field] : dates) {
+    DateBoxes* date = page->DateOf(N(field));
+    imeOff += {date->year, date->month, date->day};
+  }
+  const std::pair<EntryPage*, QualificationSlot> qualifications[] = {{dialog.page(1), kAgentQual1},
+                                                                     {dialog.page(1), kAgentQual2},
+                                                                     {p3, kChiefQual1},
+                                                                     {p3, kChiefQual2},
+                                                                     {p3, kSpec1Qual1},
+                                                                     {p3, kSpec1Qual2},
+                                                                     {p3, kSpec2Qual1},
+                                                                     {p3, kSpec2Qual2}};
+  for (const auto& [page, slot] : qualifications) imeOff += page->SlotOf(slot)->number;
+  CheckBoxKinds(&dialog, imeOff,
+                {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
+                 p4->EditOf(T(tf::ContractAmount))},
+                {p3->DateOf(N(nf::ChiefBirthDate))->era});
+}
+
+void PrimeEntryDialogTest::tabOrder() {
+  PrimeEntryDialog dialog("", NewPrime());
+  CheckLicenceTabOrder(dialog.page(0));
+  EntryPage* role = dialog.page(3);
+  const QList<QWidget*> expected = {role->RankOf()->list, role->EditOf(T(tf::RankValue)),
+                                    role->EditOf(T(tf::ContractAmount)),
+                                    role->EditOf(T(tf::ManagementWork1))};
+  QCOMPARE(TabSequence(role->EditOf(T(tf::CouncilSecretary)), 4), expected);
 }
 
 void PrimeEntryDialogTest::untouchedRecordSurvivesOk() {

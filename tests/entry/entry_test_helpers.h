@@ -8,6 +8,7 @@
 #include <string>
 
 #include "entry/edit_box.h"
+#include "entry/entry_dialog.h"
 #include "entry/entry_page.h"
 #include "model/sjis.h"
 
@@ -36,7 +37,6 @@ inline void Choose(QComboBox* list, int position) {
   emit list->activated(position);
 }
 
-class EntryDialog;
 // Presses "OK" of an entry dialog.
 template <class Dialog>
 void ClickOk(Dialog& dialog) {
@@ -103,4 +103,20 @@ inline void CheckBoxKinds(const QWidget* dialog, const QSet<QWidget*>& imeOff,
     ++eraLists;
   }
   QVERIFY(eraLists > 0);
+}
+
+// The boxes for numbers in both dialogs: year, month and day of every date
+// and the number box of every qualification slot.
+inline QSet<QWidget*> NumberBoxes(const EntryDialog& dialog) {
+  QSet<QWidget*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    const EntryPage* page = dialog.page(i);
+    for (int field : {nf::RegisteredDate, nf::License1Date, nf::License2Date, nf::PeriodFrom,
+                      nf::PeriodTo, nf::ContractDate, nf::ChiefBirthDate})
+      if (DateBoxes* date = page->DateOf(N(field))) boxes += {date->year, date->month, date->day};
+    for (QualificationSlot slot : {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2, kSpec2Qual1,
+                                   kSpec2Qual2, kAgentQual1, kAgentQual2})
+      if (QualificationSlotBoxes* boxesOfSlot = page->SlotOf(slot)) boxes += boxesOfSlot->number;
+  }
+  return boxes;
 }

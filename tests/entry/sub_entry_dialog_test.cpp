@@ -90,22 +90,9 @@ void SubEntryDialogTest::boxKinds() {
   SubEntryDialog dialog(NewSub());
   EntryPage *p1 = dialog.page(0), *p3 = dialog.page(2), *p4 = dialog.page(3);
   ContractPriceBoxes* price = p4->PriceOf();
-  QSet<QWidget*> imeOff = {p4->EditOf(T(tf::RankValue)), price->lumpSum};
-  const std::pair<EntryPage*, int> dates[] = {{p1, nf::RegisteredDate}, {p1, nf::License1Date},
-                                              {p1, nf::License2Date},   {p1, nf::PeriodFrom},
-                                              {p1, nf::PeriodTo},       {p1, nf::ContractDate},
-                                              {p3, nf::ChiefBirthDate}};
-  for (const auto& [page, field] : dates) {
-    DateBoxes* date = page->DateOf(N(field));
-    imeOff += {date->year, date->month, date->day};
-  }
-  const std::pair<EntryPage*, QualificationSlot> qualifications[] = {{dialog.page(1), kAgentQual1},
-                                                                     {dialog.page(1), kAgentQual2},
-                                                                     {p3, kChiefQual1},
-                                                                     {p3, kChiefQual2},
-                                                                     {p3, kSpec1Qual1},
-                                                                     {p3, kSpec1Qual2}};
-  for (const auto& [page, slot] : qualifications) imeOff += page->SlotOf(slot)->number;
+  const QSet<QWidget*> imeOff =
+      NumberBoxes(dialog) + QSet<QWidget*>{p4->EditOf(T(tf::RankValue)), price->lumpSum};
+  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 6);  // seven dates, the qualification slots
   CheckBoxKinds(&dialog, imeOff,
                 {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
                  price->lumpSum, price->unitPrice, price->total},

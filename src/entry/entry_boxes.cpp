@@ -58,19 +58,24 @@ DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList
 }
 
 void DateBoxes::Show(std::int32_t date) {
-  EraDateParts parts = SplitEraDate(date);
-  if (parts.eraIndex >= era->count()) {
-    // An era the short list lacks: the Western year with the blank entry.
-    parts.eraIndex = EraBlank;
-    parts.year = std::to_string(date / 10000);
-  }
+  const EraDateParts parts = SplitEraDate(date);
   for (EditBox* box : {year, month, day}) InputMethodOff(box);
-  era->setCurrentIndex(parts.eraIndex);
+  // An era the short list lacks (a date before 平成) stands greyed in the list
+  // with its own year, so the date reads as stored and its boxes can still be
+  // edited; once the user chooses an entry it is gone. (The Western year would
+  // not fit the year box.)
+  const bool lacking = parts.eraIndex >= era->count();
+  era->setPlaceholderText(lacking ? Text(FullEraList()[parts.eraIndex]) : QString());
+  era->setCurrentIndex(lacking ? -1 : parts.eraIndex);
   year->ShowBytes(parts.year);
   month->ShowBytes(parts.month);
   day->ShowBytes(parts.day);
   shownDate_ = date;
   shown_ = Current();
+}
+
+QString DateBoxes::EraText() const {
+  return era->currentIndex() < 0 ? era->placeholderText() : era->currentText();
 }
 
 DateBoxes::Shown DateBoxes::Current() const {
@@ -79,7 +84,7 @@ DateBoxes::Shown DateBoxes::Current() const {
 
 std::int32_t DateBoxes::Read() const {
   if (Current() == shown_) return shownDate_;
-  return JoinEraDate(Bytes(era->currentText()), Bytes(year->text()), Bytes(month->text()),
+  return JoinEraDate(Bytes(EraText()), Bytes(year->text()), Bytes(month->text()),
                      Bytes(day->text()));
 }
 

@@ -33,6 +33,9 @@ class DateBoxes {
   // An unchanged date gives back the stored number itself, including dates
   // the four boxes cannot show (eras the short list lacks, odd numbers).
   std::int32_t Read() const;
+  // The era shown: the chosen entry, or the greyed era of a stored date the
+  // list lacks; "" for the blank entry.
+  QString EraText() const;
 
   QComboBox* era;
   EditBox *year, *month, *day;

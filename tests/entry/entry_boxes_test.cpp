@@ -117,8 +117,8 @@ void EntryBoxesTest::dateBoxesShow_data() {
                                << "31"
                                << "04"
                                << "30";
-  QTest::newRow("showa, short list") << 19750401 << false << ""
-                                     << "1975"
+  QTest::newRow("showa, short list") << 19750401 << false << "昭和"
+                                     << "50"
                                      << "04"
                                      << "01";
   QTest::newRow("showa, full list") << 19750401 << true << "昭和"
@@ -145,7 +145,7 @@ void EntryBoxesTest::dateBoxesShow() {
   DateBoxes boxes(&page_, du(), 0, 0, full ? EraList::Full : EraList::Short);
   QCOMPARE(boxes.era->count(), full ? 6 : 3);
   boxes.Show(date);
-  QTEST(boxes.era->currentText(), "era");
+  QTEST(boxes.EraText(), "era");
   QTEST(boxes.year->text(), "year");
   QTEST(boxes.month->text(), "month");
   QTEST(boxes.day->text(), "day");
@@ -170,10 +170,16 @@ void EntryBoxesTest::untouchedDatesSurvive() {
 
 void EntryBoxesTest::typedDates() {
   DateBoxes boxes(&page_, du(), 0, 0, EraList::Short);
-  boxes.Show(19750401);  // shown as the Western year with the blank era
+  boxes.Show(19750401);  // 昭和 50, which the short list lacks, stays editable
+  QCOMPARE(boxes.era->currentIndex(), -1);
   Type(boxes.day, QStringLiteral("2"));
   QCOMPARE(boxes.Read(), 19750402);
+  Type(boxes.year, QStringLiteral("63"));
+  QCOMPARE(boxes.Read(), 19880402);
+  Choose(boxes.era, 2);  // 平成 63 once an entry is chosen
+  QCOMPARE(boxes.Read(), 20510402);
   boxes.Show(0);
+  QCOMPARE(boxes.EraText(), QString());
   Choose(boxes.era, 2);  // 平成
   Type(boxes.year, QStringLiteral("16"));
   Type(boxes.month, QStringLiteral("4"));

@@ -58,19 +58,24 @@ DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList
 }
 
 void DateBoxes::Show(std::int32_t date) {
-  EraDateParts parts = SplitEraDate(date);
-  if (parts.eraIndex >= era->count()) {
-    // An era the short list lacks: the Western year with the blank entry.
-    parts.eraIndex = EraBlank;
-    parts.year = std::to_string(date / 10000);
-  }
+  const EraDateParts parts = SplitEraDate(date);
   for (EditBox* box : {year, month, day}) InputMethodOff(box);
-  era->setCurrentIndex(parts.eraIndex);
+  // An era the short list lacks (a date before 平成) stands greyed in the list
+  // with its own year, so the date reads as stored and its boxes can still be
+  // edited; once the user chooses an entry it is gone. (The Western year would
+  // not fit the year box.)
+  const bool lacking = parts.eraIndex >= era->count();
+  era->setPlaceholderText(lacking ? Text(FullEraList()[parts.eraIndex]) : QString());
+  era->setCurrentIndex(lacking ? -1 : parts.eraIndex);
   year->ShowBytes(parts.year);
   month->ShowBytes(parts.month);
   day->ShowBytes(parts.day);
   shownDate_ = date;
   shown_ = Current();
+}
+
+QString DateBoxes::EraText() const {
+  return era->currentIndex() < 0 ? era->placeholderText() : era->currentText();
 }
 
 DateBoxes::Shown DateBoxes::Current() const {
@@ -79,7 +84,7 @@ DateBoxes::Shown DateBoxes::Current() const {
 
 std::int32_t DateBoxes::Read() const {
   if (Current() == shown_) return shownDate_;
-  return JoinEraDate(Bytes(era->currentText()), Bytes(year->text()), Bytes(month->text()),
+  return JoinEraDate(Bytes(EraText()), Bytes(year->text()), Bytes(month->text()),
                      Bytes(day->text()));
 }
 
@@ -247,13 +252,21 @@ std::string RankListBox::Read() const {
 
 // --- contract price ---
 
-ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du)
-    : pair(page, du, 72, 28, QStringLiteral("総価契約"), 72, 46, QStringLiteral("単価契約")),
-      lumpSum(new EditBox(page, du.Rect(121, 26, 74, kEditHeight), QStringLiteral("総価契約"))),
-      unitPrice(new EditBox(page, du.Rect(166, 44, 74, kEditHeight), QStringLiteral("（単価）"))),
-      total(new EditBox(page, du.Rect(291, 44, 74, kEditHeight), QStringLiteral("（総価）"))) {
+ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du,
+                                       const ContractPriceLayout& at)
+    : pair(page, du, at.x1, at.y1, QStringLiteral("総価契約"), at.x2, at.y2,
+           QStringLiteral("単価契約")),
+      lumpSum(new EditBox(page, du.Rect(at.lumpSum.x, at.lumpSum.y, at.lumpSum.w, kEditHeight),
+                          QStringLiteral("総価契約"))),
+      unitPrice(new EditBox(page,
+                            du.Rect(at.unitPrice.x, at.unitPrice.y, at.unitPrice.w, kEditHeight),
+                            QStringLiteral("（単価）"))),
+      total(new EditBox(page, du.Rect(at.total.x, at.total.y, at.total.w, kEditHeight),
+                        QStringLiteral("（総価）"))) {
   for (EditBox* box : {lumpSum, unitPrice, total}) box->setAlignment(Qt::AlignRight);
   InputMethodOff(lumpSum);
+  // Tab goes line by line: 総価契約 and its amount, then the 単価契約 line.
+  QWidget::setTabOrder(pair.first, lumpSum);
   connect(pair.first, &QCheckBox::clicked, this, &ContractPriceBoxes::OnLumpSumClicked);
   connect(pair.second, &QCheckBox::clicked, this, &ContractPriceBoxes::OnUnitPriceClicked);
 }

@@ -33,6 +33,9 @@ class DateBoxes {
   // An unchanged date gives back the stored number itself, including dates
   // the four boxes cannot show (eras the short list lacks, odd numbers).
   std::int32_t Read() const;
+  // The era shown: the chosen entry, or the greyed era of a stored date the
+  // list lacks; "" for the blank entry.
+  QString EraText() const;
 
   QComboBox* era;
   EditBox *year, *month, *day;
@@ -108,11 +111,20 @@ class RankListBox {
   QComboBox* list;
 };
 
+// Where the contract-price boxes stand, in dialog units.
+struct ContractPriceLayout {
+  struct Box {
+    int x, y, w;
+  };
+  int x1, y1, x2, y2;  // "総価契約", "単価契約"
+  Box lumpSum, unitPrice, total;
+};
+
 // "総価契約" / "単価契約" with the lump-sum, unit-price and total boxes.
 class ContractPriceBoxes : public QObject {
   Q_OBJECT
  public:
-  explicit ContractPriceBoxes(QWidget* page, const DialogUnits& du);
+  ContractPriceBoxes(QWidget* page, const DialogUnits& du, const ContractPriceLayout& layout);
   void Show(std::int32_t kind, const std::string& amount, const std::string& unitPrice);
   // Gives num[18]; writes text[74] and text[90] as the chosen kind asks
   // (a 総価契約 leaves the unit price as it was).

@@ -109,7 +109,7 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
         item->rank = std::make_unique<RankListBox>(this, du, row.x, row.y, row.w);
         break;
       case RowKind::ContractPrice:
-        item->price = std::make_unique<ContractPriceBoxes>(this, du);
+        item->price = std::make_unique<ContractPriceBoxes>(this, du, row.price);
         break;
       case RowKind::CertificateRule:
         break;

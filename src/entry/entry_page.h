@@ -65,6 +65,7 @@ struct Row {
   QualificationSlot slot{};
   EraList eras = EraList::Short;
   QualificationList qualifications = QualificationList::Full;
+  ContractPriceLayout price{};
 };
 
 constexpr Row Frame(int x, int y, int w, int h, const char* text = "") {
@@ -127,7 +128,9 @@ constexpr Row QualificationBoxes(int x, int yLists, int yEdits, int otherWidth,
 constexpr Row Rank(int x, int y, int w, Field field) {
   return {.kind = RowKind::Rank, .x = x, .y = y, .w = w, .field = field};
 }
-constexpr Row ContractPrice() { return {.kind = RowKind::ContractPrice}; }
+constexpr Row ContractPrice(ContractPriceLayout at) {
+  return {.kind = RowKind::ContractPrice, .price = at};
+}
 constexpr Row CertificateRule() { return {.kind = RowKind::CertificateRule}; }
 
 class EntryPage : public QWidget {

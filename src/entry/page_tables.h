@@ -1,6 +1,8 @@
 #pragma once
-// The eight entry pages as tables of rows, in the order in which they are
-// filled and read.
+// The eight entry pages as tables of rows, in the order in which the pages
+// read, which is also the order of the Tab key. The pages are filled and read
+// in this order; where a dialog loads or saves in another order, the boxes
+// concerned neither refuse nor depend on one another.
 #include <span>
 
 #include "entry/entry_page.h"

@@ -14,7 +14,6 @@ constexpr Row kPage1[] = {
     Frame(4, 42, 432, 14, "建　設　業　の　許　可"),
     // Licence row 1.
     Frame(4, 56, 60, 28, "許可番号"),
-    Trades(88, 100, T(tf::License1Trades)),
     Choice(68, 61, "大臣", 68, 73, "知事", N(nf::License1Authority)),
     Choice(100, 61, "特定", 100, 73, "一般", N(nf::License1Class)),
     Edit(131, 64, 12, T(tf::License1Bracket), "許可番号（１行目）"),
@@ -24,9 +23,9 @@ constexpr Row kPage1[] = {
     Frame(246, 56, 72, 28, "許可(更新)年月日"),
     Date(320, 64, N(nf::License1Date)),
     Frame(4, 84, 60, 30, "許可業種"),
+    Trades(88, 100, T(tf::License1Trades)),
     // Licence row 2.
     Frame(4, 114, 60, 28, "許可番号"),
-    Trades(143, 155, T(tf::License2Trades)),
     Choice(68, 117, "大臣", 68, 129, "知事", N(nf::License2Authority)),
     Choice(100, 117, "特定", 100, 129, "一般", N(nf::License2Class)),
     Edit(131, 119, 12, T(tf::License2Bracket), "許可番号（２行目）"),
@@ -36,6 +35,7 @@ constexpr Row kPage1[] = {
     Frame(246, 114, 72, 28, "許可(更新)年月日"),
     Date(320, 119, N(nf::License2Date)),
     Frame(4, 142, 60, 28, "許可業種"),
+    Trades(143, 155, T(tf::License2Trades)),
     // Construction work and orderer.
     Frame(4, 176, 60, 17, "工 事 名 称"),
     Edit(68, 179, 198, kProjectField, "工事名称", kPlain, "工事名を入力して下さい。"),
@@ -130,10 +130,10 @@ constexpr Row kRolePage[] = {
     Frame(220, 36, 60, 18, "書　　   記"),
     Edit(284, 38, 86, T(tf::CouncilSecretary), "書記"),
     Frame(4, 64, 60, 20, "会社ランク"),
+    Rank(68, 67, 32, T(tf::Rank)),
     Edit(106, 67, 76, T(tf::RankValue), "会社ランク", kImeOff),
     Frame(220, 64, 60, 20, "契 約 金 額"),
     Edit(284, 67, 87, T(tf::ContractAmount), "契約金額", kRight | kImeOff | kStripCommas),
-    Rank(68, 67, 32, T(tf::Rank)),
     Frame(4, 92, 64, 36, "管理業務の内容"),
     Edit(72, 95, 207, T(tf::ManagementWork1), "管理業務の内容（１行目）"),
     Edit(72, 112, 207, T(tf::ManagementWork2), "管理業務の内容（２行目）"),

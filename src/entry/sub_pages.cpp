@@ -35,7 +35,6 @@ constexpr Row kPage1[] = {
     Frame(4, 178, 432, 14, "施工に必要な建設業の許可"),
     // Licence row 1.
     Frame(4, 192, 60, 28, "許可番号"),
-    Trades(224, 236, T(tf::License1Trades)),
     Choice(68, 198, "大臣", 68, 210, "知事", N(nf::License1Authority)),
     Choice(100, 198, "特定", 100, 210, "一般", N(nf::License1Class)),
     Edit(131, 200, 12, T(tf::License1Bracket), "許可番号（１行目）"),
@@ -45,9 +44,9 @@ constexpr Row kPage1[] = {
     Frame(246, 192, 72, 28, "許可(更新)年月日"),
     Date(320, 200, N(nf::License1Date)),
     Frame(4, 220, 60, 30, "許可業種"),
+    Trades(224, 236, T(tf::License1Trades)),
     // Licence row 2.
     Frame(4, 250, 60, 28, "許可番号"),
-    Trades(279, 291, T(tf::License2Trades)),
     Choice(68, 254, "大臣", 68, 266, "知事", N(nf::License2Authority)),
     Choice(100, 254, "特定", 100, 266, "一般", N(nf::License2Class)),
     Edit(132, 256, 12, T(tf::License2Bracket), "許可番号（２行目）"),
@@ -57,6 +56,7 @@ constexpr Row kPage1[] = {
     Frame(246, 250, 72, 28, "許可(更新)年月日"),
     Date(320, 256, N(nf::License2Date)),
     Frame(4, 278, 60, 26, "許可業種"),
+    Trades(279, 291, T(tf::License2Trades)),
 };
 
 constexpr Row kPage2[] = {
@@ -104,9 +104,16 @@ constexpr Row kRolePage[] = {
     Rank(71, 7, 32, T(tf::Rank)),
     Edit(110, 7, 78, T(tf::RankValue), "会社ランク", kImeOff),
     Frame(4, 24, 64, 40, "契 約 金 額"),
-    ContractPrice(),  // 総価契約 (72, 28) / 単価契約 (72, 46) with the three amount boxes
     Text(132, 46, "（単価）"),
     Text(257, 46, "（総価）"),
+    // 総価契約 / 単価契約 with the lump-sum, unit-price and total boxes.
+    ContractPrice({.x1 = 72,
+                   .y1 = 28,
+                   .x2 = 72,
+                   .y2 = 46,
+                   .lumpSum = {121, 26, 74},
+                   .unitPrice = {166, 44, 74},
+                   .total = {291, 44, 74}}),
     Frame(4, 76, 64, 36, "管理業務の内容"),
     Edit(72, 79, 206, T(tf::ManagementWork1), "管理業務の内容（１行目）"),
     Edit(71, 95, 206, T(tf::ManagementWork2), "管理業務の内容（２行目）"),

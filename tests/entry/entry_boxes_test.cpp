@@ -11,6 +11,13 @@
 #include "model/code_tables.h"
 #include "view/dialog_units.h"
 
+namespace {
+
+constexpr ContractPriceLayout kPriceLayout{72,           28, 72, 46, {121, 26, 74}, {166, 44, 74},
+                                           {291, 44, 74}};
+
+}  // namespace
+
 class EntryBoxesTest : public QObject {
   Q_OBJECT
  public:
@@ -110,8 +117,8 @@ void EntryBoxesTest::dateBoxesShow_data() {
                                << "31"
                                << "04"
                                << "30";
-  QTest::newRow("showa, short list") << 19750401 << false << ""
-                                     << "1975"
+  QTest::newRow("showa, short list") << 19750401 << false << "昭和"
+                                     << "50"
                                      << "04"
                                      << "01";
   QTest::newRow("showa, full list") << 19750401 << true << "昭和"
@@ -138,7 +145,7 @@ void EntryBoxesTest::dateBoxesShow() {
   DateBoxes boxes(&page_, du(), 0, 0, full ? EraList::Full : EraList::Short);
   QCOMPARE(boxes.era->count(), full ? 6 : 3);
   boxes.Show(date);
-  QTEST(boxes.era->currentText(), "era");
+  QTEST(boxes.EraText(), "era");
   QTEST(boxes.year->text(), "year");
   QTEST(boxes.month->text(), "month");
   QTEST(boxes.day->text(), "day");
@@ -163,10 +170,16 @@ void EntryBoxesTest::untouchedDatesSurvive() {
 
 void EntryBoxesTest::typedDates() {
   DateBoxes boxes(&page_, du(), 0, 0, EraList::Short);
-  boxes.Show(19750401);  // shown as the Western year with the blank era
+  boxes.Show(19750401);  // 昭和 50, which the short list lacks, stays editable
+  QCOMPARE(boxes.era->currentIndex(), -1);
   Type(boxes.day, QStringLiteral("2"));
   QCOMPARE(boxes.Read(), 19750402);
+  Type(boxes.year, QStringLiteral("63"));
+  QCOMPARE(boxes.Read(), 19880402);
+  Choose(boxes.era, 2);  // 平成 63 once an entry is chosen
+  QCOMPARE(boxes.Read(), 20510402);
   boxes.Show(0);
+  QCOMPARE(boxes.EraText(), QString());
   Choose(boxes.era, 2);  // 平成
   Type(boxes.year, QStringLiteral("16"));
   Type(boxes.month, QStringLiteral("4"));
@@ -340,7 +353,7 @@ void EntryBoxesTest::rankList() {
 }
 
 void EntryBoxesTest::contractPriceShow() {
-  ContractPriceBoxes price(&page_, du());
+  ContractPriceBoxes price(&page_, du(), kPriceLayout);
   QVERIFY(!price.lumpSum->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(price.unitPrice->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(price.total->testAttribute(Qt::WA_InputMethodEnabled));
@@ -354,7 +367,7 @@ void EntryBoxesTest::contractPriceShow() {
   QCOMPARE(amount, std::string());
   QCOMPARE(unit, std::string());
 
-  ContractPriceBoxes lump(&page_, du());
+  ContractPriceBoxes lump(&page_, du(), kPriceLayout);
   lump.Show(1, "1,000", "10");
   QVERIFY(lump.lumpSum->isEnabled() && !lump.unitPrice->isEnabled());
   QCOMPARE(lump.lumpSum->text(), QStringLiteral("1,000"));
@@ -363,7 +376,7 @@ void EntryBoxesTest::contractPriceShow() {
   QCOMPARE(amount, std::string("1,000"));  // a lump sum is stored as typed
   QCOMPARE(unit, std::string("10"));
 
-  ContractPriceBoxes perUnit(&page_, du());
+  ContractPriceBoxes perUnit(&page_, du(), kPriceLayout);
   perUnit.Show(2, "1,234,000", "1,500");
   QVERIFY(!perUnit.lumpSum->isEnabled() && perUnit.unitPrice->isEnabled());
   QCOMPARE(perUnit.total->text(), QStringLiteral("1,234,000"));
@@ -373,7 +386,7 @@ void EntryBoxesTest::contractPriceShow() {
 }
 
 void EntryBoxesTest::contractPriceClicksAndRead() {
-  ContractPriceBoxes price(&page_, du());
+  ContractPriceBoxes price(&page_, du(), kPriceLayout);
   price.Show(2, "2,000", "20");
   price.pair.first->click();  // 単価契約 → 総価契約
   QVERIFY(price.pair.first->isChecked() && !price.pair.second->isChecked());

@@ -35,8 +35,16 @@ void EntryScreens::grabPages() {
     }
     dialog->hide();
   }
-  // Filled boxes: qualification slots with sub-items, dates, a unit-price contract.
+  // Filled boxes: licences (one granted in 昭和, which the short era list
+  // lacks), qualification slots with sub-items, dates, a unit-price contract.
   prime.name = Sjis("大和建設株式会社");
+  prime.num[nf::RegisteredDate] = 20250401;
+  prime.num[nf::License1Authority] = 2;
+  prime.num[nf::License1Class] = 2;
+  prime.text[tf::License1Bracket] = "6";
+  prime.text[tf::License1Number] = "12345";
+  prime.num[nf::License1Date] = 19750401;
+  prime.text[tf::License1Trades] = "0100000100000000000000000000";
   prime.text[tf::ChiefName] = Sjis("山田太郎");
   prime.num[nf::ChiefBirthDate] = 19701203;
   prime.num[nf::ChiefFullTime] = 1;
@@ -57,7 +65,9 @@ void EntryScreens::grabPages() {
   sub.text[tf::DirectLabourText] = Sjis("配管工 5名");
   SubEntryDialog filledSub(sub);
   const std::tuple<EntryDialog*, int, const char*> filled[] = {
-      {&filledPrime, 2, "prime_filled_page3"}, {&filledSub, 3, "sub_filled_page4"}};
+      {&filledPrime, 0, "prime_filled_page1"},
+      {&filledPrime, 2, "prime_filled_page3"},
+      {&filledSub, 3, "sub_filled_page4"}};
   for (const auto& [dialog, page, name] : filled) {
     dialog->show();
     dialog->tabs()->setCurrentIndex(page);

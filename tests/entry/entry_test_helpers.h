@@ -8,6 +8,8 @@
 #include <string>
 
 #include "entry/edit_box.h"
+#include "entry/entry_dialog.h"
+#include "entry/entry_page.h"
 #include "model/sjis.h"
 
 inline QString Q(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
@@ -35,9 +37,86 @@ inline void Choose(QComboBox* list, int position) {
   emit list->activated(position);
 }
 
-class EntryDialog;
 // Presses "OK" of an entry dialog.
 template <class Dialog>
 void ClickOk(Dialog& dialog) {
   dialog.okButton()->click();
+}
+
+// The next count boxes the Tab key reaches from the box from.
+inline QList<QWidget*> TabSequence(QWidget* from, int count) {
+  QList<QWidget*> sequence;
+  for (QWidget* w = from->nextInFocusChain(); w != from && sequence.size() < count;
+       w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) sequence << w;
+  return sequence;
+}
+
+// The boxes of a licence row in reading order: 大臣, 知事, 特定, 一般, the
+// number boxes, the date, then the 28 trades.
+inline QList<QWidget*> LicenceRowBoxes(const EntryPage* page, int row) {
+  const bool first = row == 1;
+  ChoicePair* authority = page->ChoiceOf(N(first ? nf::License1Authority : nf::License2Authority));
+  ChoicePair* kind = page->ChoiceOf(N(first ? nf::License1Class : nf::License2Class));
+  DateBoxes* date = page->DateOf(N(first ? nf::License1Date : nf::License2Date));
+  QList<QWidget*> boxes = {authority->first,
+                           authority->second,
+                           kind->first,
+                           kind->second,
+                           page->EditOf(T(first ? tf::License1Bracket : tf::License2Bracket)),
+                           page->EditOf(T(first ? tf::License1Number : tf::License2Number)),
+                           date->era,
+                           date->year,
+                           date->month,
+                           date->day};
+  for (QCheckBox* box : page->TradesOf(T(first ? tf::License1Trades : tf::License2Trades))->boxes)
+    boxes << box;
+  return boxes;
+}
+
+// Tab goes through both licence rows of page 1 as they read.
+inline void CheckLicenceTabOrder(const EntryPage* page) {
+  const QList<QWidget*> row1 = LicenceRowBoxes(page, 1), row2 = LicenceRowBoxes(page, 2);
+  QCOMPARE(TabSequence(row1.first(), row1.size() + row2.size() - 1), row1.mid(1) + row2);
+}
+
+// Over every box of a dialog's pages: the input method is off exactly for
+// imeOff, text is right-aligned exactly in rightAligned, and every era list is
+// the short one (blank, 令和, 平成) except those in fullEras (blank, 令和, 平成,
+// 昭和, 大正, 明治).
+inline void CheckBoxKinds(const QWidget* dialog, const QSet<QWidget*>& imeOff,
+                          const QSet<QWidget*>& rightAligned, const QSet<QWidget*>& fullEras) {
+  for (EditBox* box : dialog->findChildren<EditBox*>()) {
+    QVERIFY2(box->testAttribute(Qt::WA_InputMethodEnabled) != imeOff.contains(box),
+             qPrintable(box->caption()));
+    QVERIFY2(bool(box->alignment() & Qt::AlignRight) == rightAligned.contains(box),
+             qPrintable(box->caption()));
+  }
+  const QStringList shortEras = {"", "令和", "平成"};
+  const QStringList fullList = shortEras + QStringList{"昭和", "大正", "明治"};
+  int eraLists = 0;
+  for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+    if (list->count() < 2 || list->itemText(1) != QStringLiteral("令和")) continue;
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    QCOMPARE(entries, fullEras.contains(list) ? fullList : shortEras);
+    ++eraLists;
+  }
+  QVERIFY(eraLists > 0);
+}
+
+// The boxes for numbers in both dialogs: year, month and day of every date
+// and the number box of every qualification slot.
+inline QSet<QWidget*> NumberBoxes(const EntryDialog& dialog) {
+  QSet<QWidget*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    const EntryPage* page = dialog.page(i);
+    for (int field : {nf::RegisteredDate, nf::License1Date, nf::License2Date, nf::PeriodFrom,
+                      nf::PeriodTo, nf::ContractDate, nf::ChiefBirthDate})
+      if (DateBoxes* date = page->DateOf(N(field))) boxes += {date->year, date->month, date->day};
+    for (QualificationSlot slot : {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2, kSpec2Qual1,
+                                   kSpec2Qual2, kAgentQual1, kAgentQual2})
+      if (QualificationSlotBoxes* boxesOfSlot = page->SlotOf(slot)) boxes += boxesOfSlot->number;
+  }
+  return boxes;
 }

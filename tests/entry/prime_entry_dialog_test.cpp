@@ -68,6 +68,8 @@ class PrimeEntryDialogTest : public QObject {
 
   void windowAndTabs();
   void newPrimeShowsDefaults();
+  void boxKinds();
+  void tabOrder();
   void untouchedRecordSurvivesOk();
   void refusalOrder();
   void qualificationRefusals();
@@ -133,6 +135,29 @@ void PrimeEntryDialogTest::newPrimeShowsDefaults() {
   QVERIFY(dialog.page(0)->EditOf(kProjectField)->text().isEmpty());
   for (QCheckBox* box : dialog.page(0)->TradesOf(T(tf::License1Trades))->boxes)
     QVERIFY(!box->isChecked());
+}
+
+void PrimeEntryDialogTest::boxKinds() {
+  PrimeEntryDialog dialog("", NewPrime());
+  EntryPage *p1 = dialog.page(0), *p3 = dialog.page(2), *p4 = dialog.page(3);
+  const QSet<QWidget*> imeOff =
+      NumberBoxes(dialog) +
+      QSet<QWidget*>{p4->EditOf(T(tf::RankValue)), p4->EditOf(T(tf::ContractAmount))};
+  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 8);  // seven dates, the qualification slots
+  CheckBoxKinds(&dialog, imeOff,
+                {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
+                 p4->EditOf(T(tf::ContractAmount))},
+                {p3->DateOf(N(nf::ChiefBirthDate))->era});
+}
+
+void PrimeEntryDialogTest::tabOrder() {
+  PrimeEntryDialog dialog("", NewPrime());
+  CheckLicenceTabOrder(dialog.page(0));
+  EntryPage* role = dialog.page(3);
+  const QList<QWidget*> expected = {role->RankOf()->list, role->EditOf(T(tf::RankValue)),
+                                    role->EditOf(T(tf::ContractAmount)),
+                                    role->EditOf(T(tf::ManagementWork1))};
+  QCOMPARE(TabSequence(role->EditOf(T(tf::CouncilSecretary)), 4), expected);
 }
 
 void PrimeEntryDialogTest::untouchedRecordSurvivesOk() {

@@ -29,6 +29,8 @@ class SubEntryDialogTest : public QObject {
 
   void windowAndPages();
   void newSubShowsDefaults();
+  void boxKinds();
+  void tabOrder();
   void marksStoredEvenWhenRefused();
   void refusals();
   void contractPrice();
@@ -82,6 +84,34 @@ void SubEntryDialogTest::newSubShowsDefaults() {
   QVERIFY(!price->lumpSum->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(price->unitPrice->testAttribute(Qt::WA_InputMethodEnabled));
   QVERIFY(dialog.page(0)->EditOf(T(tf::Telephone))->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void SubEntryDialogTest::boxKinds() {
+  SubEntryDialog dialog(NewSub());
+  EntryPage *p1 = dialog.page(0), *p3 = dialog.page(2), *p4 = dialog.page(3);
+  ContractPriceBoxes* price = p4->PriceOf();
+  const QSet<QWidget*> imeOff =
+      NumberBoxes(dialog) + QSet<QWidget*>{p4->EditOf(T(tf::RankValue)), price->lumpSum};
+  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 6);  // seven dates, the qualification slots
+  CheckBoxKinds(&dialog, imeOff,
+                {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
+                 price->lumpSum, price->unitPrice, price->total},
+                {p3->DateOf(N(nf::ChiefBirthDate))->era});
+}
+
+void SubEntryDialogTest::tabOrder() {
+  SubEntryDialog dialog(NewSub());
+  CheckLicenceTabOrder(dialog.page(0));
+  EntryPage* role = dialog.page(3);
+  ContractPriceBoxes* price = role->PriceOf();
+  const QList<QWidget*> expected = {role->EditOf(T(tf::RankValue)),
+                                    price->pair.first,
+                                    price->lumpSum,
+                                    price->pair.second,
+                                    price->unitPrice,
+                                    price->total,
+                                    role->EditOf(T(tf::ManagementWork1))};
+  QCOMPARE(TabSequence(role->RankOf()->list, 7), expected);
 }
 
 void SubEntryDialogTest::marksStoredEvenWhenRefused() {

@@ -2,20 +2,20 @@
 // header on every page, the prime contractor's card and the notes on page 1,
 // and one card with a photograph frame per company in tier columns.
 #include "model/fields.h"
-#include "print/forms/form_table.h"
+#include "print/forms/draw_table.h"
 #include "print/forms/forms.h"
 #include "print/forms/tree_rows.h"
 
 namespace {
 
-using namespace form_table;
+using namespace draw_table;
 using enum Op;
 using enum FormFont;
 
 constexpr int kRowsPerPage = 3;
 
 // Header, every page.
-constexpr FormOp kHeader[] = {
+constexpr Row kHeader[] = {
     {PutText, 950, -500, 0, 0, Label("様式施－６の４"), Pt9},
     {PutText, 950, -800, 0, 0, Label("≪参考≫"), Pt9},
     {PutText, 950, -1020, 0, 0, Label("施工体制台帳　様式例－４（工事担当技術者）"), Pt9},
@@ -25,7 +25,7 @@ constexpr FormOp kHeader[] = {
 };
 
 // Prime contractor's card and the notes on the photograph, page 1 only.
-constexpr FormOp kPrimeCard[] = {
+constexpr Row kPrimeCard[] = {
     {DrawLine, 3400, -2900, 300, 0},
     {DrawBox, 900, -1300, 2500, -3000},
     {DrawLine, 900, -1550, 2500, 0},
@@ -53,8 +53,13 @@ constexpr FormOp kPrimeCard[] = {
     {PutEraDate, 1750, -1800, 0, 0, Num(nf::ChiefBirthDate), Pt6},
 };
 
+// The construction name, every page, left of the title on its underline.
+constexpr Row kProjectName[] = {
+    {PutText, 7800, -900, 0, 0, Project(), Pt9},
+};
+
 // Card of a subcontractor, relative to its tier's connector line and the row top.
-constexpr FormOp kCard[] = {
+constexpr Row kCard[] = {
     {DrawLine, 0, -1600, 250, 0},
     {DrawBox, 250, 0, 2600, -3000},
     {DrawLine, 250, -250, 2600, 0},
@@ -71,8 +76,8 @@ constexpr FormOp kCard[] = {
     {PutWrappedText, 1100, -25, 28, 2, Name(), Pt6, 100},
     {PutText, 1100, -300, 0, 0, Text(tf::ChiefName), Pt6},
     {PutEraDate, 1100, -500, 0, 0, Num(nf::ChiefBirthDate), Pt6},
-    {DrawOval, 1240, -630, 300, -300, NumIs(nf::ChiefFullTime, 1)},
-    {DrawOval, 1660, -630, 300, -300, NumIs(nf::ChiefFullTime, 2)},
+    {DrawOval, 1240, -630, 300, -300, If(nf::ChiefFullTime, 1)},
+    {DrawOval, 1660, -630, 300, -300, If(nf::ChiefFullTime, 2)},
 };
 
 // Row i: top Yi, connector point Yc. Tier t: connector line at Xt, cards 250 right of it.
@@ -88,8 +93,7 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
   for (int t = 1; t <= kMaxTier; ++t) {
     const int xt = TierX(t);
     DrawTierConnectors(canvas, row, t, xt, yc, kConnectors);
-    if (!row.placedId[t].empty())
-      form_table::Draw(canvas, kCard, xt, yi, row.company[t], std::string());
+    if (!row.placedId[t].empty()) Draw(canvas, kCard, {.company = row.company[t]}, xt, yi);
   }
 }
 
@@ -97,11 +101,10 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
 
 void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
                              int currentPage, const std::string& projectName) {
-  const CompanyRecord& prime = HeadRow(rows).company[0];
-  form_table::Draw(canvas, kHeader, 0, 0, prime, projectName);
-  if (currentPage == 1) form_table::Draw(canvas, kPrimeCard, 0, 0, prime, projectName);
-  canvas.SelectFont(Pt9);
-  canvas.PutText(7800, -900, projectName);
+  const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
+  Draw(canvas, kHeader, prime);
+  if (currentPage == 1) Draw(canvas, kPrimeCard, prime);
+  Draw(canvas, kProjectName, prime);
   ForEachRowOfPage(rows, currentPage, kRowsPerPage,
                    [&](int i, const TierChain& row) { DrawRow(canvas, row, i); });
 }

@@ -2,21 +2,25 @@
 // every page, the header and the prime contractor's block with the safety
 // council on page 1, and the subcontractors' boxes in tier columns.
 #include "model/fields.h"
-#include "model/sjis.h"
-#include "print/forms/form_table.h"
+#include "print/forms/draw_table.h"
 #include "print/forms/forms.h"
 #include "print/forms/tree_rows.h"
 
 namespace {
 
-using namespace form_table;
+using namespace draw_table;
 using enum Op;
 using enum FormFont;
 
 constexpr int kRowsPerPage = 4;
 
+// The title, every page.
+constexpr Row kTitle[] = {
+    {PutText, 8950, -950, 0, 0, Label("工事作業所災害防止協議会兼施工体系図"), Pt16},
+};
+
 // Header and prime contractor block, page 1 only; data of the prime contractor.
-constexpr FormOp kHeader[] = {
+constexpr Row kHeader[] = {
     {PutText, 950, -500, 0, 0, Label("様式施－６の３"), Pt9},
     {PutText, 950, -800, 0, 0, Label("≪参考≫"), Pt9},
     {PutText, 950, -1020, 0, 0, Label("施工体制台帳　様式例－３（施工体系図）"), Pt9},
@@ -88,7 +92,7 @@ constexpr FormOp kHeader[] = {
 };
 
 // Company box of a subcontractor, relative to the top-left corner of the box.
-constexpr FormOp kCompanyBox[] = {
+constexpr Row kCompanyBox[] = {
     {DrawLine, -200, -1225, 200, 0},
     {DrawBox, 0, 0, 3500, -2500},
     {DrawLine, 400, 0, 0, -2150},
@@ -136,8 +140,7 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
     // prime contractor's block at y = −6050; it stops 25 short, at −6025.
     if (t == 1 && i == 0 && currentPage == 1 && row.placedId[1] > "0")
       canvas.DrawLine(6800, yc, 0, -2300);
-    if (!row.placedId[t].empty())
-      form_table::Draw(canvas, kCompanyBox, xt, yi, row.company[t], std::string());
+    if (!row.placedId[t].empty()) Draw(canvas, kCompanyBox, {.company = row.company[t]}, xt, yi);
   }
 }
 
@@ -145,10 +148,9 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
 
 void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
                       const std::string& projectName) {
-  canvas.SelectFont(Pt16);
-  canvas.PutText(8950, -950, Sjis("工事作業所災害防止協議会兼施工体系図"));
-  if (currentPage == 1)
-    form_table::Draw(canvas, kHeader, 0, 0, HeadRow(rows).company[0], projectName);
+  const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
+  Draw(canvas, kTitle, prime);
+  if (currentPage == 1) Draw(canvas, kHeader, prime);
   ForEachRowOfPage(rows, currentPage, kRowsPerPage,
                    [&](int i, const TierChain& row) { DrawRow(canvas, row, i, currentPage); });
 }

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 
 #include "print/form_job.h"
 #include "print/qt/page_output.h"
@@ -30,6 +31,14 @@ class DialogPresenter : public PrintPresenter {
     FitToScreen(dialog, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* target) { paint(*target); });
+    // Ctrl+P prints from the preview as its print button does: the print
+    // dialog, the pages, then the preview closes.
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &dialog);
+    QObject::connect(print, &QShortcut::activated, &dialog, [&] {
+      if (!ChoosePrinter(&dialog, printer)) return;
+      paint(printer);
+      dialog.accept();
+    });
     dialog.exec();
   }
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override {

@@ -3,6 +3,7 @@
 #include "print/qt/print_jobs.h"
 
 #include <QApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -50,6 +51,7 @@ class PrintJobsTest : public QObject {
   void ctrlPPrintsTheLastFormWithCurrentData();
   void ctrlPBeforeAnyCommandIsOneEmptyA4Page();
   void realPreviewFillsMostOfTheScreen();
+  void ctrlPInThePreviewOpensThePrintDialog();
 
  private:
   QTemporaryDir dir_;
@@ -187,6 +189,38 @@ void PrintJobsTest::realPreviewFillsMostOfTheScreen() {
   QVERIFY(area.contains(shown));
   QVERIFY(shown.width() >= area.width() * 0.85 && shown.height() >= area.height() * 0.85);
   QCOMPARE(shown.center(), area.center());
+}
+
+// Ctrl+P in the platform's preview opens the print dialog on the form's
+// paper; cancelling it keeps the preview open.
+void PrintJobsTest::ctrlPInThePreviewOpensThePrintDialog() {
+  Project p;
+  PrintJobs jobs(p.doc);
+  QString paper;
+  bool previewStayed = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) return;
+    preview->activateWindow();
+    if (!QTest::qWaitForWindowActive(preview)) {
+      preview->reject();
+      return;
+    }
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      const QPageLayout layout = dialog->printer()->pageLayout();
+      paper = layout.pageSize().name() +
+              (layout.orientation() == QPageLayout::Landscape ? " landscape" : " portrait");
+      dialog->reject();
+    });
+    QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+    previewStayed = preview->isVisible();
+    preview->reject();
+  });
+  jobs.PrintEngineersLedger(nullptr);
+  QCOMPARE(paper, QStringLiteral("A4 landscape"));
+  QVERIFY(previewStayed);
 }
 
 QTEST_MAIN(PrintJobsTest)

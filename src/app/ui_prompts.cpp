@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "app/recent_files.h"
 
@@ -19,19 +22,41 @@ QString LastFolder() {
   return files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
 }
 
+// The warning box with the application title. Each line of the text stays
+// unbroken when it fits the screen, as in the platform's own boxes (Qt alone
+// wraps every line wider than 500 pixels).
+QMessageBox::StandardButton Warn(QWidget* parent, const QString& text,
+                                 QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
+  QMessageBox box(QMessageBox::Warning, AppTitle(), text, buttons, parent);
+  box.setDefaultButton(byDefault);
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QFontMetrics metrics(box.font());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  // Qt's own limit of a box's width, less the icon and the margins.
+  const int screenWidth = screen ? screen->availableGeometry().width() : 0;
+  const int limit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  if (widest < limit - 150) {
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped()));
+  }
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 class DialogPrompts : public UiPrompts {
  public:
   void Message(QWidget* parent, const QString& text) override {
-    QMessageBox::warning(parent, AppTitle(), text, QMessageBox::Ok);
+    Warn(parent, text, QMessageBox::Ok);
   }
   bool OkCancel(QWidget* parent, const QString& text) override {
-    return QMessageBox::warning(parent, AppTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
-                                QMessageBox::Ok) == QMessageBox::Ok;
+    return Warn(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
   }
   Answer YesNoCancel(QWidget* parent, const QString& text) override {
-    switch (QMessageBox::warning(parent, AppTitle(), text,
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                 QMessageBox::Yes)) {
+    switch (Warn(parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                 QMessageBox::Yes)) {
       case QMessageBox::Yes:
         return Answer::Yes;
       case QMessageBox::No:

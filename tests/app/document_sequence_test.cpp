@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -249,6 +251,26 @@ class DocumentSequenceTest : public QObject {
     QCOMPARE(shownFolder([] { UiPrompts::Current().OpenFileName(nullptr); }), folder);
     QCOMPARE(shownFolder([] { UiPrompts::Current().SaveFileName(nullptr, "新工事.vkt"); }),
              folder + QStringLiteral("|新工事.vkt"));
+  }
+
+  // The real message box: the save notice keeps its two lines whole; a line
+  // too long for the screen is still wrapped.
+  void messageLinesStayWholeWhenTheyFit() {
+    const auto linesShown = [](const QString& text) {
+      int lines = 0;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr && box->windowTitle() == AppTitle())
+          lines = label->height() / label->fontMetrics().lineSpacing();
+        box->accept();
+      });
+      UiPrompts::Current().Message(nullptr, text);
+      return lines;
+    };
+    QCOMPARE(linesShown(QString::fromUtf8(SaveNoticeText())), 2);
+    QVERIFY(linesShown(QString(300, QChar(0x5DE5))) > 1);
   }
 };
 

@@ -46,6 +46,7 @@ void EditBox::ShowBytes(const std::string& bytes) {
   shownBytes_ = bytes;
   shownText_ = QString::fromStdString(Utf8(bytes));
   setText(shownText_);
+  setCursorPosition(0);  // show the start of a text longer than the box
 }
 
 std::string EditBox::ReadBytes() const {

@@ -72,6 +72,8 @@ void EntryBoxesTest::editBoxTakesOnlyWhatFits() {
   // A longer text set by the program is kept whole and may still be shortened.
   box.ShowBytes(std::string(capacity * 2, '1'));
   QCOMPARE(box.text().size(), capacity * 2);
+  QCOMPARE(box.cursorPosition(), 0);  // its beginning is on show
+  QTest::keyClick(&box, Qt::Key_End);
   QTest::keyClick(&box, Qt::Key_Backspace);
   QCOMPARE(box.text().size(), capacity * 2 - 1);
   QTest::keyClicks(&box, QStringLiteral("22"));

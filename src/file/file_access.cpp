@@ -106,7 +106,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   std::string temp;
   FileDescriptor file;
   for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    // A short name of its own, so that a target name near the length limit
+    // still leaves room for the temporary one.
+    temp =
+        folder + "/.voklatu-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file.fd < 0 && errno != EEXIST) break;
   }

@@ -146,6 +146,11 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.companies, companies);
 
+  // A file name at the length limit of the file system saves too.
+  const std::string longName = PathOf(std::string(251, 'n') + ".vkt");
+  EXPECT_TRUE(SaveProjectFile(longName, "", {}).ok);
+  EXPECT_TRUE(fs::exists(longName));
+
   // A folder that does not exist.
   EXPECT_FALSE(SaveProjectFile(PathOf("no/such/folder.vkt"), "", {}).ok);
 }

@@ -65,24 +65,29 @@ std::string ErrnoReason(int error) {
       return "入出力エラーが発生しました。";
     case EFBIG:
       return "ファイルが大きすぎます。";
+    case ENODEV:
+      return "通常のファイルではありません。";
     default:
       return std::string("エラーが発生しました（") + std::strerror(error) + "）。";
   }
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Non-blocking, so that opening a FIFO does not wait for a writer; it is
+  // refused below like any file that is not a regular one (a device such as
+  // /dev/zero would never end).
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   struct stat info {};
   if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
     error = Failure(path, "開けません", errno);
     return false;
   }
-  if (S_ISDIR(info.st_mode)) {
-    error = Failure(path, "開けません", EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    error = Failure(path, "開けません", S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
     return false;
   }
   bytes.clear();
-  if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
@@ -101,7 +106,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   std::string temp;
   FileDescriptor file;
   for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    // A short name of its own, so that a target name near the length limit
+    // still leaves room for the temporary one.
+    temp =
+        folder + "/.voklatu-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file.fd < 0 && errno != EEXIST) break;
   }

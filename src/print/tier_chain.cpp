@@ -104,7 +104,9 @@ std::vector<TierChain> CutRows(const CVoklatuDoc& doc, bool chartRules) {
     g.placedParentId[t] = r.parentId;
     g.placedName[t] = r.name;
     g.lineToChild[t] = false;
-    if (t > 0 && g.placedId[t - 1] == r.parentId) g.lineToChild[t - 1] = true;
+    // Only a company placed in this row can have its box joined to a child.
+    if (t > 0 && !g.placedId[t - 1].empty() && g.placedId[t - 1] == r.parentId)
+      g.lineToChild[t - 1] = true;
   }
   rows.push_back(g);
   return rows;

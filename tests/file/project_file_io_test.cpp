@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -92,6 +93,7 @@ TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
   Write(PathOf("other.txt"), "hello\n");
   Write(PathOf("newer.vkt"), "VOKLA\tDATA\tVER\t141\nname\n");
   fs::create_directory(PathOf("folder.vkt"));
+  ASSERT_EQ(::mkfifo(PathOf("pipe.vkt").c_str(), 0600), 0);  // opening must not wait for a writer
   const struct {
     const char* name;
     const char* errorPart;
@@ -101,6 +103,7 @@ TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
       {"newer.vkt", "このバージョンのデータには対応していません。"},
       {"missing.vkt", "見つかりません"},
       {"folder.vkt", "フォルダーです"},
+      {"pipe.vkt", "通常のファイルではありません"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +145,11 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
   EXPECT_EQ(doc.PathName(), "/old/path.vkt");
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.companies, companies);
+
+  // A file name at the length limit of the file system saves too.
+  const std::string longName = PathOf(std::string(251, 'n') + ".vkt");
+  EXPECT_TRUE(SaveProjectFile(longName, "", {}).ok);
+  EXPECT_TRUE(fs::exists(longName));
 
   // A folder that does not exist.
   EXPECT_FALSE(SaveProjectFile(PathOf("no/such/folder.vkt"), "", {}).ok);

@@ -220,3 +220,34 @@ TEST(BlankRow, DrawsNoConnectorsAndPlacesNothing) {
     EXPECT_EQ(row.company[t], CompanyRecord());
   }
 }
+
+TEST(BuildFormRows, HandEditedTiersAndParents) {
+  // A hand-edited file: tiers outside 0..4, a second tier under no first
+  // tier and with no parent number, and a first tier whose parent is gone.
+  CVoklatuDoc doc;
+  auto add = [&](const char* id, const char* parent, int tier) {
+    CompanyRecord r;
+    r.companyId = r.name = id;
+    r.parentId = parent;
+    r.pathKey = id;
+    r.tier = tier;
+    doc.AppendCompany(r);
+  };
+  add("P", "0", 0);
+  add("X", "", 2);
+  add("Y", "P", 7);
+  add("Z", "P", -1);
+  add("W", "gone", 1);
+  for (bool chartRules : {true, false}) {
+    SCOPED_TRACE(chartRules);
+    const std::vector<TierChain> rows = BuildFormRows(doc, chartRules);
+    EXPECT_EQ(Placed(rows), (Lines{"P - X - -", "- W - - -"}));
+    // Nothing is placed at tier 1 in the first row, so no box there is
+    // joined to X.
+    EXPECT_EQ(Flags(rows), (Lines{"ud ud ud ud .....", "ud ud ud ud ....."}));
+  }
+  const std::vector<TierChain> chain = BuildChainOfCompany(doc, "Y");
+  ASSERT_EQ(chain.size(), 1u);
+  EXPECT_EQ(chain[0].company[3].companyId, "Y");
+  EXPECT_EQ(chain[0].company[2].companyId, "P");
+}

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -101,8 +102,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   }
 }
 
+// The file a save replaces: through a symbolic link, the file the link points
+// to, so that the link stays; a dangling link is replaced itself.
+std::string SaveTarget(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const std::filesystem::path target = std::filesystem::canonical(path, ec);
+  return ec ? path : target.string();
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string folder = FolderOf(path);
+  const std::string target = SaveTarget(path);
+  const std::string folder = FolderOf(target);
   std::string temp;
   FileDescriptor file;
   for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
@@ -119,13 +130,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   // A replaced file keeps its permissions.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
     ::fchmod(file.fd, old.st_mode & 07777);
 
   const bool written = WriteAll(file.fd, bytes) && ::fsync(file.fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(file.Release()) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
     const int reason = !written ? writeError : errno;
     ::unlink(temp.c_str());
     error = Failure(path, "保存できません", reason);

@@ -155,6 +155,19 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
   EXPECT_FALSE(SaveProjectFile(PathOf("no/such/folder.vkt"), "", {}).ok);
 }
 
+TEST_F(ProjectFileIo, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
+  fs::create_directory(dir_ / "real");
+  const std::string target = PathOf("real/project.vkt");
+  const std::string link = PathOf("link.vkt");
+  Write(target, "old");
+  fs::create_symlink(target, link);
+  CVoklatuDoc doc = OpenedDocument();
+  ASSERT_TRUE(SaveDocumentFile(doc, link).ok);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), SerializeProject(doc.projectName, doc.companies));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator{}), 1);
+}
+
 TEST_F(ProjectFileIo, ShortLinesAreReadWithAWarning) {
   const std::string path = PathOf("short.vkt");
   Write(path, "VOKLA\tDATA\tVER\t140\r\nname\r\n1\t0\t0\t" + Sjis("会社") + "\r\n");

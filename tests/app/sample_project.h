@@ -63,9 +63,9 @@ inline SampleProject BuildSampleProject() {
                {tf::OrdererName, "みどり市長　高原　誠一"},
                {tf::OrdererPostalCode, "321-0123"},
                {tf::OrdererAddress, "栃木県みどり市中央一丁目１番地"},
-               {tf::License1Bracket, "特-3"},
+               {tf::License1Bracket, "3"},
                {tf::License1Number, "8421"},
-               {tf::License2Bracket, "般-4"},
+               {tf::License2Bracket, "4"},
                {tf::License2Number, "8421"},
                {tf::PrimeOfficeName, "桜川建設株式会社　東部支店"},
                {tf::PrimeOfficeAddress, "栃木県みどり市東町三丁目５番８号"},
@@ -121,7 +121,8 @@ inline SampleProject BuildSampleProject() {
                                     {tf::PostalCode, postal},
                                     {tf::Telephone, phone},
                                     {tf::RepresentativeName, representative},
-                                    {tf::License1Bracket, "般-5"},
+                                    {tf::License1Bracket, "5"},
+                                    {tf::WorkName, "市道桜川線道路改良工事（その２）"},
                                     {tf::License1Number, "12034"},
                                     {tf::SupervisorName, representative},
                                     {tf::AgentName, chief},
@@ -159,16 +160,16 @@ inline SampleProject BuildSampleProject() {
   const CompanyRecord steel =
       sub(machines, 31, "株式会社沢渡鉄筋", "鉄筋加工・組立", "群馬県桐ヶ丘市沢渡町８８番地",
           "376-0033", "0277-41-5566", "沢渡　幸一", "今井　亮", "999", "鉄筋施工技能士１級",
-          "4820000", 16);
+          "4820000", 11);
   const CompanyRecord scaffold = sub(
       steel, 43, "小松原鳶工業", "足場組立", "群馬県桐ヶ丘市小松原一丁目３番２号", "376-0045",
-      "0277-45-7810", "小松原　茂", "小松原　翔", "999", "足場の組立て等作業主任者", "1650000", 13);
+      "0277-45-7810", "小松原　茂", "小松原　翔", "999", "足場の組立て等作業主任者", "1650000", 4);
   const CompanyRecord pipes = sub(prime, 55, "有限会社青葉設備工業", "排水管布設",
                                   "栃木県みどり市青葉台５丁目６番１号", "321-0932", "0288-27-3344",
-                                  "青葉　和子", "内田　健司", "710", "第0455601号", "21750000", 20);
+                                  "青葉　和子", "内田　健司", "710", "第0455601号", "21750000", 8);
   const CompanyRecord lights = sub(
       pipes, 58, "東光電設株式会社", "道路照明設置", "栃木県宇津ノ宮市東光町４番１５号", "320-0812",
-      "028-645-2210", "東　光太郎", "三浦　達也", "999", "第一種電気工事士", "6380000", 9);
+      "028-645-2210", "東　光太郎", "三浦　達也", "999", "第一種電気工事士", "6380000", 7);
 
   project.companies = {prime, earth, machines, steel, scaffold, pipes, lights};
   return project;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/app_fixture.h"
 #include "model/sjis.h"
 #include "support/fake_prompts.h"
 #include "view/company_tree.h"
@@ -15,16 +16,18 @@
 
 namespace {
 
-CompanyRecord Company(const char* id, const char* parentId, int tier, const char* name,
-                      const std::string& pathKey) {
-  CompanyRecord record;
-  record.companyId = id;
-  record.parentId = parentId;
-  record.tier = tier;
-  record.name = Sjis(name);
-  record.pathKey = pathKey;
-  return record;
-}
+// A prime contractor with one subcontractor, its tree built and the view shown.
+struct TwoCompanyView {
+  CVoklatuDoc doc;
+  FakeEntryDialogs dialogs;
+  CVoklatuView view{doc, dialogs};
+  TwoCompanyView() {
+    doc.AppendCompany(MakeCompany("1", "0", 0, "元請", "1"));
+    doc.AppendCompany(MakeCompany("2", "1", 1, "一次", "1/2"));
+    view.RebuildTree();
+    view.show();
+  }
+};
 
 QString Label(QTreeWidgetItem* item) { return item ? item->text(0) : QStringLiteral("<none>"); }
 
@@ -98,10 +101,10 @@ class MainViewTest : public QObject {
   void treeIsBuiltFullyExpandedWithThePrimeSelected() {
     CVoklatuDoc doc;
     doc.projectName = Sjis("県道改良工事");
-    doc.AppendCompany(Company("1", "0", 0, "元請建設", "1"));
-    doc.AppendCompany(Company("2", "1", 1, "一次Ａ", "1/2"));
-    doc.AppendCompany(Company("4", "2", 2, "二次Ａ", "1/2/4"));
-    doc.AppendCompany(Company("3", "1", 1, "一次Ｂ", "1/3"));
+    doc.AppendCompany(MakeCompany("1", "0", 0, "元請建設", "1"));
+    doc.AppendCompany(MakeCompany("2", "1", 1, "一次Ａ", "1/2"));
+    doc.AppendCompany(MakeCompany("4", "2", 2, "二次Ａ", "1/2/4"));
+    doc.AppendCompany(MakeCompany("3", "1", 1, "一次Ｂ", "1/3"));
     FakeEntryDialogs dialogs;
     CVoklatuView view(doc, dialogs);
     view.OnInitialUpdate();
@@ -128,10 +131,10 @@ class MainViewTest : public QObject {
   // the root; rebuilding again never uses the old, deleted nodes.
   void strayParentsGoToTheRoot() {
     CVoklatuDoc doc;
-    doc.AppendCompany(Company("1", "0", 0, "元請", "1"));
-    doc.AppendCompany(Company("5", "9", 1, "親なし", "9/5"));
-    doc.AppendCompany(Company("6", "7", 2, "親が後", "7/6"));
-    doc.AppendCompany(Company("7", "1", 1, "後の親", "1/7"));
+    doc.AppendCompany(MakeCompany("1", "0", 0, "元請", "1"));
+    doc.AppendCompany(MakeCompany("5", "9", 1, "親なし", "9/5"));
+    doc.AppendCompany(MakeCompany("6", "7", 2, "親が後", "7/6"));
+    doc.AppendCompany(MakeCompany("7", "1", 1, "後の親", "1/7"));
     FakeEntryDialogs dialogs;
     CVoklatuView view(doc, dialogs);
     view.RebuildTree();
@@ -156,13 +159,8 @@ class MainViewTest : public QObject {
   }
 
   void rightClickSelectsFirstAndOnlyOverANode() {
-    CVoklatuDoc doc;
-    doc.AppendCompany(Company("1", "0", 0, "元請", "1"));
-    doc.AppendCompany(Company("2", "1", 1, "一次", "1/2"));
-    FakeEntryDialogs dialogs;
-    CVoklatuView view(doc, dialogs);
-    view.RebuildTree();
-    view.show();
+    TwoCompanyView f;
+    auto& [doc, dialogs, view] = f;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTreeWidget* tree = view.tree();
     QTreeWidgetItem* prime = tree->topLevelItem(0);
@@ -179,13 +177,8 @@ class MainViewTest : public QObject {
   }
 
   void doubleClickEditsTheCompany() {
-    CVoklatuDoc doc;
-    doc.AppendCompany(Company("1", "0", 0, "元請", "1"));
-    doc.AppendCompany(Company("2", "1", 1, "一次", "1/2"));
-    FakeEntryDialogs dialogs;
-    CVoklatuView view(doc, dialogs);
-    view.RebuildTree();
-    view.show();
+    TwoCompanyView f;
+    auto& [doc, dialogs, view] = f;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTreeWidget* tree = view.tree();
     QTreeWidgetItem* sub = tree->topLevelItem(0)->child(0);

@@ -56,6 +56,8 @@ void CMainFrame::BuildMenus() {
                        [this] { sequence_.Save(this); });
   fileMenu_->addAction(QStringLiteral("名前を付けて保存(&A)..."), this,
                        [this] { sequence_.SaveAs(this); });
+  fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
+                       [this] { sequence_.SaveForOlderRelease(this); });
   fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);

@@ -31,3 +31,6 @@ std::int32_t JoinEraDate(const std::string& era, const std::string& year, const 
 // the blank forms "令和　年　月　日" / "令和　　年　　月　　日" for dates up to 18680908.
 std::string FormatEraDate(std::int32_t date);
 std::string FormatEraDateSpaced(std::int32_t date);
+// A date of birth: the compact form, or "　　年　　月　　日" when blank, since
+// no one born in the blank form's 令和 has a ledger entry.
+std::string FormatBirthDate(std::int32_t date);

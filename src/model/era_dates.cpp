@@ -119,3 +119,7 @@ std::string FormatEraDate(std::int32_t date) {
 std::string FormatEraDateSpaced(std::int32_t date) {
   return Format(date, "%s　%2d年　%2d月　%2d日", "令和　　年　　月　　日");
 }
+
+std::string FormatBirthDate(std::int32_t date) {
+  return Format(date, "%s%2d年%2d月%2d日", "　　年　　月　　日");
+}

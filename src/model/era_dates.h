@@ -46,3 +46,6 @@ int DaysInMonth(int year, int month);
 // the blank forms "令和　年　月　日" / "令和　　年　　月　　日" for dates up to 18680908.
 std::string FormatEraDate(std::int32_t date);
 std::string FormatEraDateSpaced(std::int32_t date);
+// A date of birth: the compact form, or "　　年　　月　　日" when blank, since
+// no one born in the blank form's 令和 has a ledger entry.
+std::string FormatBirthDate(std::int32_t date);

@@ -50,6 +50,8 @@ class FormCanvas {
   // Dates in the compact and spaced era forms.
   void PutEraDate(int x, int y, std::int32_t date);
   void PutEraDateSpaced(int x, int y, std::int32_t date);
+  // A date of birth in the compact form, blank without an era.
+  void PutBirthDate(int x, int y, std::int32_t date);
   // A qualification slot as one line: its name, sub-item and number.
   void PutQualification(int x, int y, const std::string& code, const std::string& subCode,
                         const std::string& text);

@@ -53,6 +53,20 @@ TEST(EraDates, SplitAndPrintAtTheBoundaries) {
   EXPECT_EQ(SplitEraDate(-20040401), EraDateParts{});
 }
 
+// A blank date of birth leaves the era to be written in; a filled one is the
+// compact form, whatever its era.
+TEST(EraDates, BirthDatesBlankWithoutAnEra) {
+  const struct {
+    std::int32_t date;
+    const char* text;
+  } cases[] = {
+      {0, "　　年　　月　　日"},      {18680908, "　　年　　月　　日"},
+      {19650312, "昭和40年 3月12日"}, {19890108, "平成 1年 1月 8日"},
+      {20190501, "令和 1年 5月 1日"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8(FormatBirthDate(c.date)), c.text) << c.date;
+}
+
 TEST(EraDates, JoinAddsTheEraOffset) {
   const struct {
     const char *era, *year, *month, *day;

@@ -91,6 +91,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
       case Op::PutEraDateSpaced:
         canvas.PutEraDateSpaced(x, y, company.num[r.content.field]);
         break;
+      case Op::PutBirthDate:
+        canvas.PutBirthDate(x, y, company.num[r.content.field]);
+        break;
       case Op::PutQualification: {
         const QualificationSlot& q = r.content.qualification;
         canvas.PutQualification(x, y, company.text[q.code], company.text[q.subCode],

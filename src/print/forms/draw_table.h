@@ -27,6 +27,7 @@ enum class Op {
   PutColumnText,
   PutEraDate,
   PutEraDateSpaced,
+  PutBirthDate,
   PutQualification,
 };
 

@@ -50,7 +50,7 @@ constexpr Row kPrimeCard[] = {
     {PutText, 950, -1800, 0, 0, Label("生 年 月 日"), Pt6},
     {PutWrappedText, 1750, -1325, 26, 2, Name(), Pt6, 100},
     {PutText, 1750, -1600, 0, 0, Text(tf::ChiefName), Pt6},
-    {PutEraDate, 1750, -1800, 0, 0, Num(nf::ChiefBirthDate), Pt6},
+    {PutBirthDate, 1750, -1800, 0, 0, Num(nf::ChiefBirthDate), Pt6},
 };
 
 // The construction name, every page, left of the title on its underline.
@@ -75,7 +75,7 @@ constexpr Row kCard[] = {
     {PutText, 1250, -700, 0, 0, Label("専任・非専任"), Pt6},
     {PutWrappedText, 1100, -25, 28, 2, Name(), Pt6, 100},
     {PutText, 1100, -300, 0, 0, Text(tf::ChiefName), Pt6},
-    {PutEraDate, 1100, -500, 0, 0, Num(nf::ChiefBirthDate), Pt6},
+    {PutBirthDate, 1100, -500, 0, 0, Num(nf::ChiefBirthDate), Pt6},
     {DrawOval, 1240, -630, 300, -300, If(nf::ChiefFullTime, 1)},
     {DrawOval, 1660, -630, 300, -300, If(nf::ChiefFullTime, 2)},
 };

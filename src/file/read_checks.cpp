@@ -68,16 +68,35 @@ void ReadChecks::EndLine(int lineNumber, const CompanyRecord& record,
   }
 }
 
+void ReadChecks::RepeatedIds(
+    const std::vector<const CompanyRecord*>& records,
+    const std::unordered_map<std::size_t, std::vector<std::size_t>>& repeats,
+    std::vector<std::string>& warnings) {
+  for (std::size_t i = 0; i < records.size() && i < lineNumbers_.size(); ++i) {
+    const auto repeat = repeats.find(i);
+    if (repeat == repeats.end() || ++repeatedIds_ > kMaxLineWarnings) continue;
+    std::string lines = Number(lineNumbers_[i]);
+    for (std::size_t other : repeat->second) lines += Sjis("、") + Number(lineNumbers_[other]);
+    warnings.push_back(Sjis("会社番号「") + Shown(records[i]->companyId) + Sjis("」を") +
+                       Number(static_cast<long long>(repeat->second.size()) + 1) +
+                       Sjis("社が持っています（") + lines +
+                       Sjis("行目）。印刷ではそれぞれ別の会社として扱います。"));
+  }
+}
+
 void ReadChecks::Finish(const CVoklatuDoc::CompanyList& companies,
                         std::vector<std::string>& warnings) {
   std::unordered_map<std::string_view, std::size_t> indexOfId;
   indexOfId.reserve(companies.size());
   std::vector<const CompanyRecord*> records;
   records.reserve(companies.size());
+  std::unordered_map<std::size_t, std::vector<std::size_t>> repeats;  // by the first holder
   for (const CompanyRecord& c : companies) {
-    indexOfId.emplace(c.companyId, records.size());  // the first of a repeated id
+    const auto [first, fresh] = indexOfId.emplace(c.companyId, records.size());
+    if (!fresh && !c.companyId.empty()) repeats[first->second].push_back(records.size());
     records.push_back(&c);
   }
+  RepeatedIds(records, repeats, warnings);
   for (std::size_t i = 0; i < records.size() && i < lineNumbers_.size(); ++i) {
     const auto parent = indexOfId.find(records[i]->parentId);
     if (tierWarned_[i] || parent == indexOfId.end() || parent->second == i) continue;
@@ -88,6 +107,9 @@ void ReadChecks::Finish(const CVoklatuDoc::CompanyList& companies,
                          Sjis("は、親会社（") + Number(lineNumbers_[parent->second]) +
                          Sjis("行目）の階層") + Number(p.tier) + Sjis("の一つ下ではありません。"));
   }
+  if (repeatedIds_ > kMaxLineWarnings)
+    warnings.push_back(Sjis("ほかにも複数の会社が持つ会社番号が") +
+                       Number(repeatedIds_ - kMaxLineWarnings) + Sjis("個あります。"));
   if (numberLines_ > kMaxLineWarnings)
     warnings.push_back(Sjis("ほかにも数値の項目を読み替えた行が") +
                        Number(numberLines_ - kMaxLineWarnings) + Sjis("行あります。"));

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/sjis.h"
 #include "view/company_tree.h"
@@ -115,10 +117,11 @@ void CVoklatuView::ShowProjectName() {
   nameField_->setText(QString::fromStdString(Utf8(doc_.projectName)));
 }
 
-QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name) {
+QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name,
+                                       bool select) {
   const QStringList label{QString::fromStdString(Utf8(name))};
   auto* item = parent ? new QTreeWidgetItem(parent, label) : new QTreeWidgetItem(tree_, label);
-  tree_->setCurrentItem(item);
+  if (select) tree_->setCurrentItem(item);
   return item;
 }
 
@@ -127,19 +130,19 @@ void CVoklatuView::RebuildTree() {
   // Handles of the old nodes are gone; clear them first so that a parent
   // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
+  // The node of the nearest earlier company holding each number: a company
+  // whose parent is not among the earlier ones goes to the root, and of two
+  // companies with one number (a hand-edited file) the nearer is the parent.
+  std::unordered_map<std::string_view, QTreeWidgetItem*> nodeOfId;
+  nodeOfId.reserve(doc_.companies.size());
   bool first = true;
-  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
-    QTreeWidgetItem* parent = nullptr;
-    if (!first) {
-      // A company whose parent is not among the earlier ones goes to the root.
-      for (const auto& other : doc_.companies)
-        if (other.companyId == it->parentId && other.treeItem != nullptr)
-          parent = CompanyTree::Item(other.treeItem);
-    }
+  for (CompanyRecord& record : doc_.companies) {
+    const auto parent = first ? nodeOfId.end() : nodeOfId.find(record.parentId);
     first = false;
-    CompanyRecord record = *it;
-    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
-    doc_.ReplaceCompany(it, record);
+    QTreeWidgetItem* node =
+        AddNode(parent == nodeOfId.end() ? nullptr : parent->second, record.name, false);
+    record.treeItem = CompanyTree::Handle(node);
+    nodeOfId[record.companyId] = node;
   }
   tree_->expandAll();
   if (!doc_.companies.empty())

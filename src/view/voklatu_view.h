@@ -66,7 +66,8 @@ class CVoklatuView : public QWidget {
   void BuildForm();
   void ShowProjectName();
   std::optional<CVoklatuDoc::Position> SelectedCompany();
-  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name);
+  // A node for a company, made the current one unless select is false.
+  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name, bool select = true);
 
   CVoklatuDoc& doc_;
   EntryDialogs& dialogs_;

@@ -273,6 +273,22 @@ TEST(ProjectFile, CrLfReadsLikeLf) {
   EXPECT_EQ(ParseOk(crlf).companies, a.companies);
 }
 
+TEST(ProjectFile, NumbersHeldBySeveralCompaniesAreNamed) {
+  const std::string bytes =
+      kHeader + "name\n" + CompanyLine({{1, "7"}, {2, "0"}}) +
+      CompanyLine({{1, "8"}, {2, "7"}, {3, "1"}}) + CompanyLine({{1, "7"}, {2, "0"}}) +
+      CompanyLine({{1, "8"}, {2, "7"}, {3, "1"}}) + CompanyLine({{1, "7"}, {2, "0"}});
+  ProjectReadResult r = ParseOk(bytes);
+  EXPECT_EQ(r.companies.size(), 5u);  // all kept, in the file's order
+  ASSERT_EQ(r.warnings.size(), 2u);
+  EXPECT_EQ(
+      Utf8(r.warnings[0]),
+      "会社番号「7」を3社が持っています（3、5、7行目）。印刷ではそれぞれ別の会社として扱います。");
+  EXPECT_EQ(
+      Utf8(r.warnings[1]),
+      "会社番号「8」を2社が持っています（4、6行目）。印刷ではそれぞれ別の会社として扱います。");
+}
+
 TEST(ProjectFile, CrOnlyLineEndsReadLikeLf) {
   // Lines ending in CR alone, whether the header's version would read as a
   // number or not: the same project, no warning.
@@ -318,7 +334,7 @@ TEST(ProjectFile, LinesTheWriterNeverWrites) {
   EXPECT_NE(Utf8(r.warnings[1]).find("7行目"), std::string::npos);
   // Many short lines: ten are named, the rest counted.
   std::string many = kHeader + "\n";
-  for (int i = 0; i < 25; ++i) many += "x\n";
+  for (int i = 0; i < 25; ++i) many += std::to_string(i) + "\n";
   ProjectReadResult lots = ParseOk(many);
   EXPECT_EQ(lots.companies.size(), 25u);
   ASSERT_EQ(lots.warnings.size(), 11u);

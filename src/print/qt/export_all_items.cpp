@@ -60,7 +60,7 @@ std::vector<ExportAllItem> ExportAllItems(const CVoklatuDoc& doc) {
                          QLatin1Char('_') + TierLabel(company.tier) + QLatin1Char('_') +
                          SafeFileNamePart(FromModel(company.name), kNameChars) + QLatin1Char('_') +
                          SafeFileNamePart(FromModel(company.companyId), kIdChars);
-    items.push_back({Unique(stem, taken), mode, company.companyId});
+    items.push_back({Unique(stem, taken), mode, company.companyId, &company});
   }
   return items;
 }

@@ -157,6 +157,9 @@ class ExportAllTest : public QObject {
     const std::vector<ExportAllItem> items = ExportAllItems(doc);
     QCOMPARE(items[items.size() - 2].fileName, "施工体制台帳_一次_一次205_205.pdf");
     QCOMPARE(items.back().fileName, "施工体制台帳_一次_一次205_205_2.pdf");
+    // Each sheet is made from its own record, not from the first with its number.
+    QCOMPARE(items.back().company, &doc.companies.back());
+    QCOMPARE(items[items.size() - 2].company, &*std::prev(doc.companies.end(), 2));
     // A long name is cut.
     doc.companies.front().name = Sjis(std::string(300, 'x'));
     QCOMPARE(ExportAllItems(doc)[3].fileName, "施工体制台帳_元請_" + QString(40, 'x') + "_100.pdf");

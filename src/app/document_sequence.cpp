@@ -22,6 +22,14 @@ QString ErrorText(const FileResult& result) {
   return QString::fromStdString(result.error);
 }
 
+// The notice after a save, until the user ticks 「今後表示しない」.
+void ShowSaveNotice(QWidget* parent) {
+  const QString key = QStringLiteral("Settings/HideSaveNotice");
+  if (AppSettings().value(key, false).toBool()) return;
+  if (UiPrompts::Current().Information(parent, QString::fromUtf8(SaveNoticeText()), true))
+    AppSettings().setValue(key, true);
+}
+
 }  // namespace
 
 QString ProposedFileName(const QString& title) {
@@ -118,7 +126,7 @@ bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
-  UiPrompts::Current().Message(parent, QString::fromUtf8(SaveNoticeText()));
+  ShowSaveNotice(parent);
   recent_.Add(path);
   if (onSaved) onSaved();
   return true;

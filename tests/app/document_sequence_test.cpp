@@ -209,6 +209,23 @@ class DocumentSequenceTest : public QObject {
     QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
   }
 
+  void saveNoticeIsAnInformationTheUserCanTurnOff() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    const QString notice = QString::fromUtf8(SaveNoticeText());
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices, QStringList{notice});
+    prompts.dontShowAnswers.push_back(true);  // 「今後表示しない」 ticked
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 2);
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 2);  // not shown again, even after a restart
+    QVERIFY(AppSettings().value(QStringLiteral("Settings/HideSaveNotice")).toBool());
+    ClearSettings();
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 3);
+  }
+
   void olderReleaseCopySaysWhatItDropsAndLeavesTheProject() {
     FakePrompts prompts;
     OpenProject project(dir_->path());

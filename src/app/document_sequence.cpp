@@ -63,13 +63,20 @@ bool DocumentSequence::OpenWithDialog(QWidget* parent) {
 
 bool DocumentSequence::Open(QWidget* parent, const QString& path) {
   if (!SaveModified(parent)) return false;
-  const FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  if (!result.ok && result.utf8) {
+    if (!UiPrompts::Current().YesNo(parent,
+                                    QStringLiteral("UTF-8 のファイルです。変換して開きますか？")))
+      return false;
+    result = OpenDocumentFile(doc_, LocalPath(path), Utf8Files::Convert);
+  }
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     if (!QFileInfo::exists(path)) recent_.Remove(path);
     return false;
   }
-  recent_.Add(path);
+  // A converted file is no project file: it stays out of the list.
+  if (!result.utf8) recent_.Add(path);
   if (onOpened) onOpened();
   if (!result.read.warnings.empty()) {
     QStringList lines;

@@ -84,7 +84,7 @@ class MainFrameTest : public QObject {
                           "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
                           "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
-                                                      "-", "全帳票をPDFに書き出し..."}));
+                                                      "-", "PDFに保存...", "全帳票をPDFに書き出し..."}));
     QCOMPARE(EntryTexts(top[2]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())

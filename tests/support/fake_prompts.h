@@ -15,6 +15,8 @@ class FakePrompts : public UiPrompts {
   std::deque<bool> okCancelAnswers;       // default: OK
   std::deque<Answer> yesNoCancelAnswers;  // default: Cancel
   std::deque<QString> fileNames;          // for open, save and folder dialogs
+  QStringList proposedFiles;              // what each save dialog proposed
+  QStringList doneFolders;                // the folder of each Done message
 
   void Message(QWidget*, const QString& text) override { messages << text; }
   bool OkCancel(QWidget*, const QString& text) override {
@@ -26,7 +28,18 @@ class FakePrompts : public UiPrompts {
     return Pop(yesNoCancelAnswers, Answer::Cancel);
   }
   QString OpenFileName(QWidget*) override { return Pop(fileNames, QString()); }
-  QString SaveFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
+  QString SaveFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  QString SavePdfFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  void Done(QWidget*, const QString& text, const QString& folder) override {
+    messages << text;
+    doneFolders << folder;
+  }
   QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
 
  private:

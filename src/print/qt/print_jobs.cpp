@@ -43,6 +43,7 @@ void AddSavePdfButton(QPrintPreviewDialog& dialog, const PrintPresenter::SavePdf
   QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
                                  QString::fromUtf8(kSavePdfText));
   save->setObjectName(QStringLiteral("savePdf"));
+  save->setIconText(save->text());  // a tool button would drop the "..."
   if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(save)))
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QObject::connect(save, &QAction::triggered, &dialog, [&dialog, savePdf] { savePdf(&dialog); });

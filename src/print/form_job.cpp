@@ -1,5 +1,7 @@
 #include "print/form_job.h"
 
+#include <filesystem>
+
 #include "model/voklatu_doc.h"
 
 namespace {
@@ -40,6 +42,7 @@ FormJob ProjectJob(int printMode) {
 
 void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
   job.projectName = doc.projectName;
+  job.projectFolder = std::filesystem::path(doc.PathName()).parent_path().string();
   switch (job.printMode) {
     case OrgChart:
     case EngineersLedger:

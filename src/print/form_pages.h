@@ -16,6 +16,9 @@ struct FormJob {
   // sheets keep the new-company defaults; a sheet that prints nothing for an
   // absent company sets Blank where its job is made.
   EmptySlots emptySlots = EmptySlots::NewCompanyDefaults;
+  // The folder of the project's file (local bytes), which the paths of the
+  // engineers' photos are relative to; empty for a project without a file.
+  std::string projectFolder;
 };
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.

@@ -91,6 +91,51 @@ TEST(EraDates, JoinAddsTheEraOffset) {
   EXPECT_EQ(SplitEraDate(160401), EraDateParts{});
 }
 
+TEST(EraDates, CheckFindsImpossibleDates) {
+  using P = DateProblem;
+  const struct {
+    const char *era, *year, *month, *day;
+    DateProblem problem;
+  } cases[] = {
+      {"", "", "", "", P::None},  // no date
+      {"令和", "", "", "", P::None},
+      {"令和", "7", "", "1", P::Incomplete},
+      {"", "", "", "3", P::Incomplete},
+      {"令和", "7", "2", "28", P::None},
+      {"令和", "7", "2", "29", P::Day},  // 2025: no leap year
+      {"令和", "7", "2", "30", P::Day},
+      {"令和", "6", "2", "29", P::None},   // 2024
+      {"平成", "12", "2", "29", P::None},  // 2000: divisible by 400
+      {"", "1900", "2", "29", P::Day},     // divisible by 100 only
+      {"令和", "7", "4", "31", P::Day},
+      {"令和", "7", "12", "31", P::None},
+      {"令和", "7", "1", "0", P::Day},
+      {"令和", "9", "13", "32", P::Month},
+      {"令和", "9", "0", "1", P::Month},
+      {"平成", "31", "4", "30", P::None},  // the last day of 平成
+      {"平成", "31", "5", "1", P::OutsideEra},
+      {"平成", "32", "1", "1", P::OutsideEra},
+      {"平成", "1", "1", "7", P::OutsideEra},  // still 昭和
+      {"平成", "1", "1", "8", P::None},
+      {"令和", "1", "4", "30", P::OutsideEra},
+      {"令和", "1", "5", "1", P::None},
+      {"令和", "0", "5", "1", P::OutsideEra},
+      {"昭和", "64", "1", "7", P::None},
+      {"昭和", "64", "1", "8", P::OutsideEra},
+      {"明治", "1", "9", "8", P::OutsideEra},
+      {"", "2025", "4", "1", P::None},  // a Western year without an era
+      {"", "1850", "1", "1", P::None},
+      {"", "7", "4", "1", P::WesternYear},
+      {"", "0202", "4", "1", P::WesternYear},
+      {"", "20250", "4", "1", P::NotDigits},
+      {"令和", "7a", "4", "1", P::NotDigits},
+      {"令和", "7", "-4", "1", P::NotDigits},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckEraDate(Sjis(c.era), c.year, c.month, c.day), c.problem)
+        << c.era << c.year << "/" << c.month << "/" << c.day;
+}
+
 TEST(Decimal, ReadsLikeAtol) {
   const std::pair<const char*, std::int32_t> cases[] = {
       {"", 0},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace draw_table {
@@ -39,6 +40,8 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
       return Sjis(company.num[c.field] == c.value ? "■" : "□");
     case Kind::Computed:
       return c.computed(company);
+    case Kind::Ext:
+      return ExtValue(company, c.ext);
     case Kind::None:
     case Kind::Num:
     case Kind::Qualification:
@@ -67,6 +70,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
         continue;
       case Op::DrawOval:
         canvas.DrawOval(x, y, r.w, r.h);
+        continue;
+      case Op::DrawImage:
+        canvas.DrawImage(x, y, r.w, r.h, TextOf(r.content, company, subject));
         continue;
       default:
         break;

@@ -15,6 +15,7 @@
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
+#include "print/qt/print_jobs.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -79,6 +80,8 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  print->addAction(QString::fromUtf8(kSavePdfText), this,
+                   [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
                    [this] { ExportAllWithProgress(this, doc_); });
 

@@ -12,10 +12,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/about_dlg.h"
 #include "app/app_fixture.h"
@@ -83,8 +86,9 @@ class MainFrameTest : public QObject {
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
                           "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
                           "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
-    QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
-                                                      "-", "全帳票をPDFに書き出し..."}));
+    QCOMPARE(EntryTexts(top[1]->menu()),
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
+                          "全帳票をPDFに書き出し..."}));
     QCOMPARE(EntryTexts(top[2]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
@@ -380,6 +384,39 @@ class MainFrameTest : public QObject {
     view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0)->child(0));
     QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
     QVERIFY(app.mainFrame()->grab().save(QString::fromLocal8Bit(target)));
+  }
+
+  // The A3 ledger's preview of a first-tier company, with 「PDFに保存...」;
+  // with VOKLATU_PREVIEW_A4_SCREENSHOT also the same on A4 portrait paper.
+  void previewScreenshot() {
+    const QByteArray target = qgetenv("VOKLATU_PREVIEW_SCREENSHOT");
+    if (target.isEmpty()) QSKIP("VOKLATU_PREVIEW_SCREENSHOT not set");
+    FakeEntryDialogs dialogs;
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, dir_->filePath("socket")),
+             CVoklatuApp::Start::Shown);
+    CVoklatuView* view = app.mainFrame()->view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) return;
+      QVERIFY(QTest::qWaitForWindowExposed(preview));
+      QTest::qWait(500);
+      saved = preview->grab().save(QString::fromLocal8Bit(target));
+      const QByteArray a4 = qgetenv("VOKLATU_PREVIEW_A4_SCREENSHOT");
+      if (!a4.isEmpty()) {
+        preview->printer()->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        preview->findChild<QPrintPreviewWidget*>()->updatePreview();
+        preview->findChild<QPrintPreviewWidget*>()->fitInView();
+        QTest::qWait(500);
+        saved = saved && preview->grab().save(QString::fromLocal8Bit(a4));
+      }
+      preview->reject();
+    });
+    view->printJobs().PrintSheetA3(view, view->SelectedItem());
+    QVERIFY(saved);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
@@ -70,7 +71,8 @@ const ModeRow kModes[] = {
     {.name = "convert",
      .value = "OUT.vkt",
      .files = "IN.vkt",
-     .text = "IN を読み込み、現在の形式で OUT に書き出します",
+     .text = "IN を読み込み、現在の形式で OUT に書き出します\n"
+             "--format 140: Ver1.4 が読める形式で書き出します（追加項目は保存されません）",
      .run = RunConvert},
     {.name = "export",
      .value = "OUT",
@@ -93,6 +95,7 @@ const DetailRow kDetails[] = {
     {.name = "form", .value = "FORM", .mode = "export", .required = true},
     {.name = "company", .value = "ID", .mode = "export"},
     {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
+    {.name = "format", .value = "140", .mode = "convert", .choices = true},
 };
 
 // Options of the toolkit, left in argv for the window.
@@ -200,7 +203,12 @@ int RunList(const Invocation& in) {
 int RunConvert(const Invocation& in) {
   FileResult file;
   if (!Load(in.files.front(), file)) return kFailed;
-  FileResult saved = SaveProjectFile(in.value, file.read.projectName, file.read.companies);
+  CVoklatuDoc::CompanyList& companies = file.read.companies;
+  if (in.Detail("format") == "140") {
+    Print(stdout, DroppedFieldsText(CountExtensionFields(companies)) + "\n");
+    companies = WithoutExtensionFields(std::move(companies));
+  }
+  FileResult saved = SaveProjectFile(in.value, file.read.projectName, companies);
   return saved.ok ? 0 : Fail(saved.error);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "file/project_file.h"
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace {
@@ -80,7 +81,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.out, QStringLiteral("voklatu 1.4.2\n"));
     run = RunWith(dir, {"--help"});
     QCOMPARE(run.status, std::optional<int>(0));
-    QVERIFY(run.out.contains("--convert OUT.vkt IN.vkt"));
+    QVERIFY(run.out.contains("--convert OUT.vkt [--format 140] IN.vkt"));
   }
 
   void listShowsTheTree() {
@@ -109,6 +110,23 @@ class CommandLineTest : public QObject {
     QCOMPARE(RunWith(dir, {"--convert", again, kData + "/two_companies.vkt"}).status,
              std::optional<int>(0));
     QCOMPARE(ReadAll(again), ReadAll(kData + "/two_companies.vkt"));
+  }
+
+  void convertForTheOlderReleaseSaysWhatItDrops() {
+    QTemporaryDir dir;
+    ProjectReadResult plain = ParseProjectFile(ReadAll(kData + "/two_companies.vkt").toStdString());
+    for (CompanyRecord& r : plain.companies) SetExt(r, xf::InsPension, Sjis("未加入"));
+    SetExt(plain.companies.front(), "zz.later", "1");
+    const QString in = dir.filePath("150.vkt");
+    QVERIFY(SaveProjectFile(in.toStdString(), plain.projectName, plain.companies).ok);
+    const QString out = dir.filePath("140.vkt");
+    const Run run = RunWith(dir, {"--convert", out, "--format", "140", in});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("Ver1.4形式では次の項目が保存されません。\n"
+                                     "  厚生年金保険: 2社\n  zz.later: 1社\n"));
+    QCOMPARE(ReadAll(out), ReadAll(kData + "/two_companies.vkt"));
+    const Run bad = RunWith(dir, {"--convert", out, "--format", "130", in});
+    QCOMPARE(bad.status, std::optional<int>(2));
   }
 
   void refusedFilesWriteNothing() {

@@ -51,4 +51,6 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
 //   text X Y FONT "TEXT"   (FONT 5..16 or v6; TEXT in UTF-8, " and \ escaped) /
 //   image X Y W H "PATH"   (PATH quoted as TEXT)
 std::string OpsText(const std::vector<RecordedPage>& pages);
+// One page of it, numbered from 1.
+std::string PageOpsText(const RecordedPage& page, int number);
 std::string OpLine(const DrawOp& op);

@@ -7,6 +7,7 @@
 
 #include "model/sjis.h"
 #include "view/company_tree.h"
+#include "view/company_undo.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -89,14 +90,7 @@ void CVoklatuView::BuildForm() {
                      QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
   }
 
-  companyMenu_ = new QMenu(this);
-  for (const CompanyMenuEntry& entry : kCompanyMenu) {
-    const FormCommand command = entry.command;
-    companyMenu_->addAction(QString::fromUtf8(entry.text), this,
-                            [this, command] { RunCommand(command); });
-  }
-  connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
-  connect(tree_, &CompanyTree::companyDoubleClicked, this, &CVoklatuView::EditCompanyDetails);
+  BuildCompanyCommands();
 }
 
 QWidget* CVoklatuView::control(int id) const {
@@ -109,6 +103,7 @@ TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->
 void CVoklatuView::OnInitialUpdate() {
   ShowProjectName();
   RebuildTree();
+  ResetUndo();
 }
 
 void CVoklatuView::ShowProjectName() {
@@ -195,6 +190,15 @@ void CVoklatuView::RunCommand(FormCommand command) {
       break;
     case FormCommand::DeleteCompany:
       DeleteCompany();
+      break;
+    case FormCommand::CutCompany:
+      CutCompany();
+      break;
+    case FormCommand::PasteCompany:
+      PasteCompany();
+      break;
+    case FormCommand::CopyCompany:
+      CopyCompany();
       break;
   }
 }

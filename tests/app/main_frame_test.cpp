@@ -77,15 +77,17 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
                           "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-",
                           "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
-    QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
+    QCOMPARE(EntryTexts(top[1]->menu()),
+             (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
+    QCOMPARE(EntryTexts(top[2]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
                                                       "-", "全帳票をPDFに書き出し..."}));
-    QCOMPARE(EntryTexts(top[2]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
+    QCOMPARE(EntryTexts(top[3]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
@@ -101,7 +103,7 @@ class MainFrameTest : public QObject {
     QVERIFY(OpenDocumentFile(doc, SamplePath().toStdString()).ok);
     frame.OnInitialUpdate();
     prompts.fileNames.push_back(dir_->path());
-    QAction* entry = frame.menuBar()->actions()[1]->menu()->actions().last();
+    QAction* entry = frame.menuBar()->actions()[2]->menu()->actions().last();
     entry->trigger();
     // Three project-wide forms and one A3 sheet per company of the sample.
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});

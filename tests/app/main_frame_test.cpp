@@ -169,6 +169,34 @@ class MainFrameTest : public QObject {
     QCOMPARE(prompts.messages[0], QStringLiteral("無題 への変更を保存しますか?"));
   }
 
+  // Saving marks the stack clean: undoing past the save leaves the project
+  // modified, and the keys of the 編集 menu undo and redo in the window.
+  void undoAcrossASave() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    const QString path = dir_->filePath(QStringLiteral("work.vkt"));
+    WriteBytes(path, ProjectBytes("工事", "元請"));
+    QVERIFY(frame.OpenFile(path));
+    const QByteArray opened = ReadAll(path);
+    CVoklatuView* view = frame.view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    view->CopyCompany();
+    QVERIFY(doc.IsModified());
+    QVERIFY(frame.sequence().Save(&frame));
+    QVERIFY(!doc.IsModified());
+    QVERIFY(ReadAll(path) != opened);
+
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{2});
+    QVERIFY(doc.IsModified());
+    QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{3});
+    QVERIFY(!doc.IsModified());
+  }
+
   // A new project on unsaved work asks first; Cancel opens no dialog, Yes
   // saves before the dialog opens.
   void newProjectOffersToSaveFirst() {

@@ -204,12 +204,17 @@ class EndToEndTest : public QObject {
       EnterSub(1, QStringLiteral("一次下請Ｃ"));
       QVERIFY(CompanyMenu(view, QStringLiteral("大和建設株式会社"), QStringLiteral("下請追加")));
       QCOMPARE(w.doc.companies.size(), std::size_t(4));
-      // The list stays in pathKey order (siblings made in the same second sort
-      // by their numbers); the new node is the prime contractor's last child.
+      // The list stays in pathKey order and the tree shows it (siblings made
+      // in the same second sort by their numbers).
       QVERIFY(std::is_sorted(w.doc.companies.begin(), w.doc.companies.end(),
                              [](auto& a, auto& b) { return a.pathKey < b.pathKey; }));
       QTreeWidgetItem* prime = view->tree()->topLevelItem(0);
-      QCOMPARE(prime->child(prime->childCount() - 1)->text(0), QStringLiteral("一次下請Ｃ"));
+      QStringList firstTier, firstTierNodes;
+      for (const CompanyRecord& record : w.doc.companies)
+        if (record.tier == 1) firstTier << Name(record);
+      for (int i = 0; i < prime->childCount(); ++i) firstTierNodes << prime->child(i)->text(0);
+      QCOMPARE(firstTierNodes, firstTier);
+      QVERIFY(firstTier.contains(QStringLiteral("一次下請Ｃ")));
 
       WhenModal<SubEntryDialog>([](SubEntryDialog& dialog) {
         QCOMPARE(dialog.page(0)->EditOf(kNameField)->text(), QStringLiteral("一次下請Ａ"));

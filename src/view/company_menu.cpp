@@ -10,10 +10,7 @@
 void CVoklatuView::BuildCompanyCommands() {
   undoStack_ = new QUndoStack(this);
   undoStack_->setUndoLimit(100);
-  const auto followStack = [this] {
-    doc_.SetModifiedFlag(!undoStack_->isClean());
-    emit modifiedChanged();
-  };
+  const auto followStack = [this] { doc_.SetModifiedFlag(!undoStack_->isClean()); };
   connect(undoStack_, &QUndoStack::indexChanged, this, followStack);
   connect(undoStack_, &QUndoStack::cleanChanged, this, followStack);
   changes_ = std::make_unique<CompanyChanges>(doc_, *tree_);
@@ -48,7 +45,6 @@ void CVoklatuView::ResetUndo() {
   undoStack_->clear();
   if (modified) undoStack_->resetClean();
   doc_.SetModifiedFlag(modified);
-  emit modifiedChanged();
 }
 
 void CVoklatuView::Push(QUndoCommand* command) { undoStack_->push(command); }

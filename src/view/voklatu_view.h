@@ -75,11 +75,10 @@ class CVoklatuView : public QWidget {
   void exitRequested();
   // The document title changed (a new project was started).
   void titleChanged();
-  // The document's modified flag may have changed.
-  void modifiedChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
@@ -103,5 +102,8 @@ class CVoklatuView : public QWidget {
   QUndoStack* undoStack_ = nullptr;
   std::unique_ptr<CompanyChanges> changes_;
   std::map<int, QWidget*> controls_;
-  QList<QRect> frames_;
+  // Each control with its place on a form of the minimum size.
+  std::vector<std::pair<QWidget*, FormAnchor>> anchors_;
+  std::vector<QRect> places_;
+  QList<QRect> baseFrames_, frames_;
 };

@@ -122,25 +122,10 @@ QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::strin
 }
 
 void CVoklatuView::RebuildTree() {
+  // Every node anew: the handles of the old ones are cleared with them.
   tree_->clear();
-  // Handles of the old nodes are gone; clear them first so that a parent
-  // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
-  bool first = true;
-  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
-    QTreeWidgetItem* parent = nullptr;
-    if (!first) {
-      // A company whose parent is not among the earlier ones goes to the root.
-      for (const auto& other : doc_.companies)
-        if (other.companyId == it->parentId && other.treeItem != nullptr)
-          parent = CompanyTree::Item(other.treeItem);
-    }
-    first = false;
-    CompanyRecord record = *it;
-    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
-    doc_.ReplaceCompany(it, record);
-  }
-  tree_->expandAll();
+  tree_->Sync(doc_.companies);
   if (!doc_.companies.empty())
     tree_->setCurrentItem(CompanyTree::Item(doc_.companies.front().treeItem));
 }

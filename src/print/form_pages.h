@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "print/edition.h"
 #include "print/form_canvas.h"
 #include "print/recording_canvas.h"
 #include "print/tier_chain.h"
 
 struct FormJob {
   int printMode = 0;
-  std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
-  std::string projectName;           // code page 932
-  std::string sheetCompanyId;        // modes 1-6: the company the sheet is of
+  std::vector<TierChain> chainList;    // one chain (modes 1-6) or the rows (7-9)
+  std::string projectName;             // code page 932
+  std::string sheetCompanyId;          // modes 1-6: the company the sheet is of
+  Edition edition = Edition::Current;  // of modes 1-7
 };
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.

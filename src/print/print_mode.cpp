@@ -25,6 +25,10 @@ Orientation OrientationOf(int printMode) {
   }
 }
 
+bool IsProjectForm(int printMode) {
+  return printMode == OrgChart || printMode == EngineersLedger || printMode == RoleTable;
+}
+
 int RowsPerPage(int printMode, Edition edition) {
   switch (printMode) {
     case OrgChart:

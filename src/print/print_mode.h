@@ -18,6 +18,8 @@ enum PrintMode : int {
 
 PaperSize PaperOf(int printMode);
 Orientation OrientationOf(int printMode);
+// The project-wide forms (modes 7 to 9), drawn from rows of the tree.
+bool IsProjectForm(int printMode);
 // Rows per page of the project-wide forms (4, 3, 4; the current edition's
 // organization chart 3, its boxes being taller), 0 for the others.
 int RowsPerPage(int printMode, Edition edition);

@@ -37,14 +37,14 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
       if (c.ext != nullptr && ExtFlag(company, c.ext))
         return LicenseTypeText(company.text[c.field]) + Sjis("解");
       return LicenseTypeText(company.text[c.field]);
-    case Kind::Ext:
-      return ExtValue(company, c.ext);
     case Kind::PerTier:
       return Sjis(c.labels[std::clamp(s.tier, 0, 3)]);
     case Kind::Mark:
       return Sjis(company.num[c.field] == c.value ? "■" : "□");
     case Kind::Computed:
       return c.computed(company);
+    case Kind::Ext:
+      return ExtValue(company, c.ext);
     case Kind::None:
     case Kind::Num:
     case Kind::Qualification:
@@ -74,6 +74,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
       case Op::DrawOval:
         canvas.DrawOval(x, y, r.w, r.h);
         continue;
+      case Op::DrawImage:
+        canvas.DrawImage(x, y, r.w, r.h, TextOf(r.content, company, subject));
+        continue;
       default:
         break;
     }
@@ -96,6 +99,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
         break;
       case Op::PutEraDateSpaced:
         canvas.PutEraDateSpaced(x, y, company.num[r.content.field]);
+        break;
+      case Op::PutBirthDate:
+        canvas.PutBirthDate(x, y, company.num[r.content.field]);
         break;
       case Op::PutQualification: {
         const QualificationSlot& q = r.content.qualification;

@@ -21,12 +21,14 @@ enum class Op {
   DrawBox,
   DrawThickBox,
   DrawOval,
+  DrawImage,  // the picture file named by the content's text, into (x, y, w, h)
   PutText,
   PutWrappedText,
   PutWrappedColumns,
   PutColumnText,
   PutEraDate,
   PutEraDateSpaced,
+  PutBirthDate,
   PutQualification,
 };
 
@@ -79,7 +81,7 @@ struct Content {
   int value = 0;  // Mark: the value of num[field] that is marked
   QualificationSlot qualification{};
   TextFn computed = nullptr;
-  // Ext: the extension field drawn; Trades: the flag that adds 解体 (none: classic).
+  // Ext: the extension field's name; Trades: the flag that adds 解体 (none: classic).
   const char* ext = nullptr;
   int slot = -1;  // chain slot whose company the row reads; −1 for the subject's
   Condition when{};
@@ -104,9 +106,7 @@ constexpr Content Trades(int textField) {
 constexpr Content Trades(int textField, const char* demolitionFlag) {
   return {.kind = Content::Kind::Trades, .field = textField, .ext = demolitionFlag};
 }
-// The value of an extension field (code page 932 as stored).
-constexpr Content Ext(const char* name) { return {.kind = Content::Kind::Ext, .ext = name}; }
-// The same of the company in a chain slot.
+// The value of an extension field of the company in a chain slot.
 constexpr Content ExtOf(int slot, const char* name) {
   return {.kind = Content::Kind::Ext, .ext = name, .slot = slot};
 }
@@ -127,6 +127,8 @@ constexpr Content Mark(int numField, int value) {
 constexpr Content Computed(TextFn text) {
   return {.kind = Content::Kind::Computed, .computed = text};
 }
+// The value of an extension field.
+constexpr Content Ext(const char* name) { return {.kind = Content::Kind::Ext, .ext = name}; }
 
 // Conditions: the content drawn only when num[field] = value (a ring or a
 // line with no content of its own: If(field, value)), or only for the prime

@@ -18,7 +18,7 @@ namespace {
 
 // The item's job from the current data; nothing when its company is gone.
 std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item) {
-  if (RowsPerPage(item.printMode, Edition::Classic) > 0) {  // a project-wide form
+  if (IsProjectForm(item.printMode)) {
     FormJob job = ProjectJob(item.printMode);
     RefreshJob(job, doc);
     return job;

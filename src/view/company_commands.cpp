@@ -78,11 +78,12 @@ void CVoklatuView::EditCompanyDetails() {
     confirmed = dialogs_.EditSub(this, record);
   }
   if (confirmed) {
-    // Only name, text and num are the dialog's to change.
+    // Only name, text, num and the extension fields are the dialog's to change.
     CompanyRecord stored = original;
     stored.name = record.name;
     stored.text = record.text;
     stored.num = record.num;
+    stored.ext = record.ext;
     doc_.ReplaceCompany(*position, stored);
     if (stored.tier == 0) ShowProjectName();
     doc_.SetModifiedFlag(true);

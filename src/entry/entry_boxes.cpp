@@ -283,7 +283,7 @@ TradeBoxes::TradeBoxes(QWidget* page, const DialogUnits& du, int y1, int y2) {
   }
   // After the 13 boxes of the second line stands the 解体 box (an extension
   // field of the page), then "工事業".
-  MakeText(page, du, 409, y2 + 1, QStringLiteral("工事業"));
+  MakeText(page, du, 416, y2 + 1, QStringLiteral("工事業"));
 }
 
 void TradeBoxes::Show(std::string& field) {

@@ -339,7 +339,7 @@ OptionBoxes* EntryPage::ExtOptionsOf(const char* name) const {
 int ExtOptionStep(const ExtFieldInfo& field) {
   int widest = 0;
   for (const char* option : field.options) widest = std::max(widest, TextUnits(option));
-  return widest + 16;  // the check mark and a gap
+  return widest + 20;  // the check mark and a gap
 }
 
 int ExtBoxUnits(const ExtFieldInfo& field) {

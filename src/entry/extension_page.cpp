@@ -1,5 +1,6 @@
 // The page 「保険・外国人等」, laid out from the extension-field dictionary, so
 // that a field added there gets its box without a table of its own.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kLeft = 4;
 constexpr int kWidth = 432;  // inside the tab page
-constexpr int kColumn = kWidth / 2;
+constexpr int kMaxColumns = 3;
 constexpr int kLine = 18;     // height of a line of boxes
 constexpr int kHeading = 14;  // height of a block's heading
 constexpr int kGap = 4;       // between blocks
@@ -24,7 +25,9 @@ bool SameGroup(const char* a, const char* b) {
 }
 
 // Rows of one block of fields: headed by its group, each field with a ruled
-// label (a flag carries its own) and its box, two to a line where they fit.
+// label (a flag carries its own) and its box; two or three to a line, as
+// many as the widest of them lets fit, and a field wider than half the page
+// on a line of its own.
 void LayOutBlock(std::vector<Row>& rows, int& y, const std::vector<const ExtFieldInfo*>& block) {
   if (const char* group = block.front()->group) {
     rows.push_back(Frame(kLeft, y, kWidth, kHeading, group));
@@ -34,30 +37,37 @@ void LayOutBlock(std::vector<Row>& rows, int& y, const std::vector<const ExtFiel
   for (const ExtFieldInfo* field : block)
     if (field->kind != ExtKind::Flag)
       labelWidth = std::max(labelWidth, TextUnits(BoxLabel(*field)) + 8);
+  const auto boxLeft = [&](const ExtFieldInfo& field) {
+    return field.kind == ExtKind::Flag ? 2 : labelWidth + 4;
+  };
+  int widest = 0;
+  for (const ExtFieldInfo* field : block) {
+    const int width = boxLeft(*field) + ExtBoxUnits(*field);
+    if (width <= kWidth / 2) widest = std::max(widest, width);
+  }
+  const int columns = std::clamp(kWidth / std::max(1, widest), 2, kMaxColumns);
+  const int step = kWidth / columns;
   int column = 0;
   for (const ExtFieldInfo* field : block) {
-    const bool flag = field->kind == ExtKind::Flag;
-    const int boxLeft = flag ? 2 : labelWidth + 4;
-    const bool wide = boxLeft + ExtBoxUnits(*field) > kColumn;
-    if (wide && column == 1) {
+    const int left = boxLeft(*field);
+    const bool wide = left + ExtBoxUnits(*field) > kWidth / 2;
+    if (wide && column > 0) {
       y += kLine;
       column = 0;
     }
-    const int x = kLeft + column * kColumn;
-    if (!flag) rows.push_back(Frame(x, y, labelWidth, kLine, BoxLabel(*field)));
-    const int boxTop = field->kind == ExtKind::Text || field->kind == ExtKind::Digits ||
-                               field->kind == ExtKind::Photo
-                           ? 2
-                           : 4;
-    rows.push_back(ExtBox(x + boxLeft, y + boxTop, field->name, kWidth - boxLeft - 4));
-    if (wide || column == 1) {
+    const int x = kLeft + column * step;
+    if (field->kind != ExtKind::Flag)
+      rows.push_back(Frame(x, y, labelWidth, kLine, BoxLabel(*field)));
+    const bool edit = field->kind == ExtKind::Text || field->kind == ExtKind::Digits ||
+                      field->kind == ExtKind::Photo;
+    rows.push_back(ExtBox(x + left, y + (edit ? 2 : 4), field->name, kWidth - left - 4));
+    column = wide ? columns : column + 1;
+    if (column == columns) {
       y += kLine;
       column = 0;
-    } else {
-      column = 1;
     }
   }
-  if (column == 1) y += kLine;
+  if (column > 0) y += kLine;
   y += kGap;
 }
 

@@ -8,6 +8,7 @@
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
 #include "entry/entry_page.h"
+#include "file/project_file.h"
 #include "model/company_record.h"
 #include "model/fields.h"
 #include "model/sjis.h"
@@ -141,6 +142,9 @@ class FittedTextsTest : public QObject {
  private slots:
   void everyFieldAtItsLimitStaysInItsCell() {
     CVoklatuDoc doc = FullProject();
+    // VOKLATU_WRITE_FULL_PROJECT=FILE.vkt keeps the project for rendering.
+    if (const QString keep = qEnvironmentVariable("VOKLATU_WRITE_FULL_PROJECT"); !keep.isEmpty())
+      QVERIFY(SaveProjectFile(keep.toStdString(), doc.projectName, doc.companies).ok);
     QCOMPARE(doc.companies.size(), std::size_t(5));
     QVERIFY(doc.companies.front().name.size() > 40);
 

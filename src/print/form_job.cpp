@@ -73,5 +73,5 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
-  return PageCount(job.printMode, static_cast<int>(job.chainList.size()));
+  return PageCount(job.printMode, static_cast<int>(job.chainList.size()), job.edition);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "print/edition.h"
 #include "print/form_canvas.h"
 #include "print/recording_canvas.h"
 #include "print/tier_chain.h"
@@ -22,6 +23,7 @@ struct FormJob {
   // The folder of the project's file (local bytes), which the paths of the
   // engineers' photos are relative to; empty for a project without a file.
   std::string projectFolder;
+  Edition edition = Edition::Current;  // of modes 1-7
 };
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.

@@ -36,7 +36,15 @@ TEST(PrintMode, PageCounts) {
                       {9, 9, 3}, {8, 1, 1}, {8, 3, 1}, {8, 4, 2}, {8, 7, 3}, {1, 5, 1},
                       {4, 0, 1}, {6, 1, 1}, {0, 9, 1}, {12, 9, 1}};
   for (const Row& r : rows)
-    EXPECT_EQ(PageCount(r.mode, r.rows), r.pages) << r.mode << "/" << r.rows;
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Classic), r.pages) << r.mode << "/" << r.rows;
+  // The current edition's chart holds three rows a page; the other forms
+  // keep theirs.
+  const Row current[] = {{7, 0, 1}, {7, 3, 1}, {7, 4, 2}, {7, 7, 3},
+                         {9, 8, 2}, {8, 4, 2}, {1, 5, 1}};
+  for (const Row& r : current)
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Current), r.pages) << r.mode << "/" << r.rows;
+  for (int mode = -1; mode <= 10; ++mode)
+    EXPECT_EQ(IsProjectForm(mode), mode >= OrgChart && mode <= RoleTable) << mode;
 }
 
 TEST(PrintMode, SheetModeByTier) {

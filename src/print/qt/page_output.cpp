@@ -18,7 +18,7 @@
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
   canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
-  DrawFormPage(canvas, job, page);
+  Replay(RecordJobPage(job, page), canvas);
 }
 
 QPageLayout JobPageLayout(int printMode) {

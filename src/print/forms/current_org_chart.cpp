@@ -151,7 +151,7 @@ int TierX(int t) { return 7000 + 3900 * (t - 1); }
 // The line to a first child starts at the box's right edge, Xt + 3500.
 constexpr ConnectorGeometry kConnectors{3700, 200, 2150};
 
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
+void DrawRow(FormCanvas& canvas, const FormRow& row, int i, int currentPage) {
   const int yi = RowTop(i);
   const int yc = ConnectorY(i);
   for (int t = 1; t <= kMaxTier; ++t) {
@@ -168,11 +168,11 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
 
 }  // namespace
 
-void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
-                             int currentPage, const std::string& projectName) {
+void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
+                             const std::string& projectName) {
   const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
   Draw(canvas, kTitle, prime);
   if (currentPage == 1) Draw(canvas, kHeader, prime);
   ForEachRowOfPage(rows, currentPage, kRowsPerPage,
-                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i, currentPage); });
+                   [&](int i, const FormRow& row) { DrawRow(canvas, row, i, currentPage); });
 }

@@ -138,7 +138,7 @@ void PrintJobsTest::projectFormsPreviewTheirRowsOnTheirPaper() {
   QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
   jobs.PrintRoleTable(nullptr);  // the fourth tier is left out: still five rows
   QCOMPARE(jobs.printMode(), int(RoleTable));
-  QCOMPARE(int(jobs.job().chainList.size()), 5);
+  QCOMPARE(int(jobs.job().rows.size()), 5);
   QCOMPARE(presenter.shown.back().pages, 2);
 }
 
@@ -173,7 +173,7 @@ void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
   QCOMPARE(jobs.printMode(), int(EngineersLedger));
   QCOMPARE(presenter.shown.back().preview, false);
   QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
-  QCOMPARE(jobs.job().chainList.back().placedId[1], std::string("Z"));
+  QCOMPARE(jobs.job().rows.back().placedId[1], std::string("Z"));
 }
 
 void PrintJobsTest::ctrlPBeforeAnyCommandIsOneEmptyA4Page() {

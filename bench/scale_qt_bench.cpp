@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -96,23 +97,31 @@ void BM_OpenInWindowVsList(benchmark::State& state) {
   state.counters["window_per_list"] = window / list;
 }
 
-// The mean time of the one-company sheets of --export-all (the files after
-// the three project-wide forms), each file removed once written.
+// The process's processor time in ms: unlike the wall clock, not stretched
+// by other work on a shared machine.
+double CpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The mean processor time of the one-company sheets of --export-all (the
+// files after the three project-wide forms), each file removed once written.
 double SheetMsPerFile(int companies) {
   CVoklatuDoc doc;
   doc.projectName = Sjis("工事");
   doc.companies = sample::Project(companies);
   QTemporaryDir dir;
-  std::vector<Clock::time_point> starts;
+  std::vector<double> starts;
   QString previous;
   ExportAllForms(doc, dir.path(), [&](int done, int, const QString& fileName) {
-    starts.push_back(Clock::now());
+    starts.push_back(CpuMs());
     if (!previous.isEmpty()) QFile::remove(dir.filePath(previous));
     previous = fileName;
     return done >= 0;
   });
   if (starts.size() < 5) return 0;
-  return Ms(starts.back() - starts[3]) / static_cast<double>(starts.size() - 4);
+  return (starts.back() - starts[3]) / static_cast<double>(starts.size() - 4);
 }
 
 void BM_ExportAllPerFileFlat(benchmark::State& state) {

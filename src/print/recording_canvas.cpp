@@ -94,13 +94,16 @@ std::string OpLine(const DrawOp& op) {
   return line;
 }
 
+std::string PageOpsText(const RecordedPage& page, int number) {
+  std::string out = "page " + std::to_string(number) + " " + PaperName(page.paper) + " " +
+                    OrientationName(page.orientation) + "\n";
+  for (const DrawOp& op : page.ops) out += OpLine(op) + "\n";
+  return out;
+}
+
 std::string OpsText(const std::vector<RecordedPage>& pages) {
   std::string out;
   int n = 0;
-  for (const RecordedPage& page : pages) {
-    out += "page " + std::to_string(++n) + " " + PaperName(page.paper) + " " +
-           OrientationName(page.orientation) + "\n";
-    for (const DrawOp& op : page.ops) out += OpLine(op) + "\n";
-  }
+  for (const RecordedPage& page : pages) out += PageOpsText(page, ++n);
   return out;
 }

@@ -53,4 +53,6 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
 //   escaped; SCALE the percentage of a fitted text, left out at 100) /
 //   image X Y W H "PATH"   (PATH quoted as TEXT)
 std::string OpsText(const std::vector<RecordedPage>& pages);
+// One page of it, numbered from 1.
+std::string PageOpsText(const RecordedPage& page, int number);
 std::string OpLine(const DrawOp& op);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/csv_commands.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
@@ -27,15 +28,17 @@ const char kUsage[] =
     "                                       FORM: sheet-a3, sheet-left, sheet-right,\n"
     "                                             org-chart, engineers, roles\n"
     "  voklatu --export-all OUTDIR FILE.vkt すべての帳票をフォルダーに書き出します\n"
+    "  voklatu --export-csv OUT.csv FILE.vkt 会社の一覧を CSV に書き出します\n"
+    "  voklatu --import-csv OUT.vkt IN.csv  CSV から工事を作り、OUT に保存します\n"
     "  voklatu --help                       この説明を表示します\n"
     "  voklatu --version                    バージョンを表示します\n";
 
-enum class Mode { Window, List, Convert, Export, ExportAll, Help, Version };
+enum class Mode { Window, List, Convert, Export, ExportAll, ExportCsv, ImportCsv, Help, Version };
 
 struct Options {
   Mode mode = Mode::Window;
   std::string modeOption;  // the option that chose the mode, for messages
-  std::string output;      // --convert OUT, --export OUT, --export-all OUTDIR
+  std::string output;  // --convert OUT, --export OUT, --export-all OUTDIR, --export-csv OUT, ...
   std::string form, company, format;
   bool exportDetails = false;  // --form, --company or --format was given
   std::vector<std::string> files;
@@ -100,6 +103,9 @@ Options Parse(int argc, char* argv[]) {
     } else if (arg == "--export-all") {
       setMode(Mode::ExportAll, arg);
       takeValue(o.output);
+    } else if (arg == "--export-csv" || arg == "--import-csv") {
+      setMode(arg == "--export-csv" ? Mode::ExportCsv : Mode::ImportCsv, arg);
+      takeValue(o.output);
     } else if (arg == "--form" || arg == "--company" || arg == "--format") {
       o.exportDetails = true;
       takeValue(arg == "--form" ? o.form : arg == "--company" ? o.company : o.format);
@@ -121,7 +127,9 @@ Options Parse(int argc, char* argv[]) {
   } else if (o.mode == Mode::Help || o.mode == Mode::Version) {
     // nothing more to check
   } else if (o.files.size() != 1) {
-    o.error = o.modeOption + " にはプロジェクトファイルを一つ指定します。";
+    o.error =
+        o.modeOption + (o.mode == Mode::ImportCsv ? " には CSV ファイルを一つ指定します。"
+                                                  : " にはプロジェクトファイルを一つ指定します。");
   } else if (o.exportDetails && o.mode != Mode::Export) {
     o.error = "--form、--company と --format は --export と共に指定します。";
   } else if (o.mode == Mode::Export && o.form.empty()) {
@@ -201,6 +209,10 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     case Mode::Export:
     case Mode::ExportAll:
       return Export(o, argc, argv);
+    case Mode::ExportCsv:
+      return ExportCsvCommand(o.output, o.files.front());
+    case Mode::ImportCsv:
+      return ImportCsvCommand(o.output, o.files.front());
   }
   return std::nullopt;
 }

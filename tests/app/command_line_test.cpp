@@ -138,6 +138,33 @@ class CommandLineTest : public QObject {
     }
   }
 
+  void csvExportedAndImportedGivesTheSameProject() {
+    QTemporaryDir dir;
+    const QString sample = kData + "/../../examples/sample.vkt";
+    const QString csv = dir.filePath("sample.csv"), back = dir.filePath("back.vkt");
+    const QString converted = dir.filePath("converted.vkt");
+    QCOMPARE(RunWith(dir, {"--export-csv", csv, sample}).status, std::optional<int>(0));
+    QVERIFY(ReadAll(csv).startsWith("\xEF\xBB\xBF"));
+    const Run run = RunWith(dir, {"--import-csv", back, csv});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(RunWith(dir, {"--convert", converted, sample}).status, std::optional<int>(0));
+    QCOMPARE(ReadAll(back), ReadAll(converted));
+
+    // A refused cell names its place and writes nothing.
+    QByteArray bytes = ReadAll(csv);
+    const int row3 = bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2;
+    bytes.replace(row3, 1, "9");  // tier of the first company
+    QFile bad(dir.filePath("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(bytes);
+    bad.close();
+    const Run refused = RunWith(dir, {"--import-csv", dir.filePath("no.vkt"), bad.fileName()});
+    QCOMPARE(refused.status, std::optional<int>(1));
+    QVERIFY2(refused.err.contains("3行目 A列（階層）"), qPrintable(refused.err));
+    QVERIFY(!QFile::exists(dir.filePath("no.vkt")));
+  }
+
   void usageErrors() {
     QTemporaryDir dir;
     for (const QStringList& args :
@@ -148,7 +175,9 @@ class CommandLineTest : public QObject {
           {"--export", "out.pdf", "a.vkt"},
           {"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
           {"--form", "roles", "a.vkt"},
-          {"--list", "--bogus", "a.vkt"}}) {
+          {"--list", "--bogus", "a.vkt"},
+          {"--export-csv", "o.csv"},
+          {"--import-csv", "o.vkt", "a.csv", "b.csv"}}) {
       const Run run = RunWith(dir, args);
       QVERIFY2(run.status == std::optional<int>(2), qPrintable(args.join(' ')));
       QVERIFY(run.err.contains("使い方"));

@@ -13,14 +13,13 @@
 #include "model/escaped_text.h"
 #include "model/extension_fields.h"
 #include "model/field_dictionary.h"
+#include "model/field_text.h"
 #include "model/fields.h"
 #include "model/sjis.h"
 
 namespace {
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
-constexpr char kOn[] = "○";
-constexpr char kNoTrades[] = "なし";
 
 // --- columns ---
 
@@ -151,35 +150,6 @@ std::vector<Column> ExportColumns(const CVoklatuDoc::CompanyList& companies) {
 
 // --- dates ---
 
-bool IsCalendarDate(int y, int m, int d) {
-  if (y < 1 || m < 1 || m > 12 || d < 1) return false;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
-}
-
-bool IsCalendarDate(std::int32_t v) { return IsCalendarDate(v / 10000, v / 100 % 100, v % 100); }
-
-std::string Printf(const char* pattern, int a, int b, int c) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, pattern, a, b, c);
-  return buffer;
-}
-
-std::string EraCell(std::int32_t v) {
-  if (v == 0 || v < 10000000 || !IsCalendarDate(v)) return {};
-  if (SplitEraDate(v).eraIndex == EraBlank)
-    return Printf("%d年%d月%d日", v / 10000, v / 100 % 100, v % 100);
-  return Utf8(FormatEraDate(v));
-}
-
-std::string IsoCell(std::int32_t v) {
-  if (v == 0) return {};
-  if (v >= 10000000 && IsCalendarDate(v))
-    return Printf("%04d-%02d-%02d", v / 10000, v / 100 % 100, v % 100);
-  return std::to_string(v);  // a number the date boxes keep as it is
-}
-
 // UTF-8 text without its spaces (ASCII and ideographic); full-width digits
 // become ASCII.
 std::string Compact(const std::string& utf8) {
@@ -260,58 +230,7 @@ std::optional<std::int32_t> ParseIsoDate(const std::string& cell) {
 
 // --- cells of the record ---
 
-bool IsFlags(const std::string& v) {
-  return v.size() == kTradeCount && v.find_first_not_of("01") == std::string::npos;
-}
-
 bool AllSpaces(const std::string& v) { return v.find_first_not_of(' ') == std::string::npos; }
-
-std::string TextCell(int i, const std::string& v) {
-  switch (TextFieldOf(i).kind) {
-    case FieldKind::QualificationCode:
-      if (const std::string name = QualificationName(v); !name.empty()) return Utf8(name);
-      break;
-    case FieldKind::QualificationSubCode:
-      if (const std::string name = SubItemName(v); !name.empty()) return Utf8(name);
-      break;
-    case FieldKind::TradeFlags:
-      if (IsFlags(v)) {
-        std::string labels;
-        for (std::size_t k = 0; k < kTradeCount; ++k)
-          if (v[k] == '1') labels += Utf8(TradeList()[k].label);
-        return labels.empty() ? kNoTrades : labels;
-      }
-      break;
-    default:
-      break;
-  }
-  return EscapedUtf8(v);
-}
-
-std::string NumCell(int i, std::int32_t v) {
-  const NumFieldInfo& f = NumFieldOf(i);
-  switch (f.kind) {
-    case FieldKind::DateNumber:
-      return EraCell(v);
-    case FieldKind::ChoicePair:
-      if (v == 0) return {};
-      if (v == 1 || v == 2) return v == 1 ? f.firstOption : f.secondOption;
-      break;
-    case FieldKind::Flag:
-      if (v == 0) return {};
-      if (v == 1) return kOn;
-      break;
-    default:
-      break;
-  }
-  return std::to_string(v);
-}
-
-std::string ExtCell(const std::string& name, const std::string& v) {
-  const ExtFieldInfo* f = FindExtField(name);
-  if (f && f->kind == ExtKind::Flag && v == "1") return kOn;
-  return EscapedUtf8(v);
-}
 
 std::string Cell(const Column& c, const CompanyRecord& r, const std::string& projectName) {
   switch (c.kind) {
@@ -328,13 +247,13 @@ std::string Cell(const Column& c, const CompanyRecord& r, const std::string& pro
     case Col::ProjectName:
       return r.tier == 0 ? EscapedUtf8(projectName) : std::string();
     case Col::Text:
-      return TextCell(c.index, r.text[c.index]);
+      return TextFieldText(c.index, r.text[c.index]);
     case Col::Num:
-      return NumCell(c.index, r.num[c.index]);
+      return NumFieldText(c.index, r.num[c.index]);
     case Col::NumIso:
-      return IsoCell(r.num[c.index]);
+      return DateIsoText(r.num[c.index]);
     case Col::Ext:
-      return ExtCell(c.ext, ExtValue(r, c.ext));
+      return ExtFieldText(c.ext, ExtValue(r, c.ext));
   }
   return {};
 }
@@ -378,12 +297,12 @@ Error ReadSubItem(const std::string& cell, const std::string& code, std::string&
 }
 
 Error ReadTrades(const std::string& cell, std::string& out) {
-  if (cell.empty() || IsFlags(cell)) {
+  if (cell.empty() || IsTradeFlags(cell)) {
     out = cell;
     return std::nullopt;
   }
   out.assign(kTradeCount, '0');
-  if (cell == Sjis(kNoTrades)) return std::nullopt;
+  if (cell == Sjis(kNoTradesText)) return std::nullopt;
   for (std::size_t i = 0; i < cell.size();) {
     const std::size_t n = static_cast<std::size_t>(sjis::CharLength(cell, i));
     const std::string one = cell.substr(i, n);
@@ -436,8 +355,8 @@ Error ReadNum(int i, const std::string& cell, CompanyRecord& r) {
       return Quoted(f.firstOption) + "か" + Quoted(f.secondOption) +
              "を入力するか、空欄にして下さい。";
     }
-  } else if (cell.empty() || cell == "0" || cell == "1" || cell == Sjis(kOn)) {
-    out = (cell == "1" || cell == Sjis(kOn)) ? 1 : 0;
+  } else if (cell.empty() || cell == "0" || cell == "1" || cell == Sjis(kFlagOnText)) {
+    out = (cell == "1" || cell == Sjis(kFlagOnText)) ? 1 : 0;
   } else {
     return "○（または 1）か空欄にして下さい。";
   }
@@ -479,7 +398,7 @@ Error ReadExt(const std::string& name, const std::string& cell, CompanyRecord& r
         break;
       }
       case ExtKind::Flag:
-        if (cell != "1" && cell != "0" && cell != Sjis(kOn))
+        if (cell != "1" && cell != "0" && cell != Sjis(kFlagOnText))
           return "○（または 1）か空欄にして下さい。";
         value = cell == "0" ? "" : "1";
         break;

@@ -9,6 +9,7 @@
 
 #include "app/csv_commands.h"
 #include "file/project_file.h"
+#include "library/library_commands.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
 
@@ -30,10 +31,28 @@ const char kUsage[] =
     "  voklatu --export-all OUTDIR FILE.vkt すべての帳票をフォルダーに書き出します\n"
     "  voklatu --export-csv OUT.csv FILE.vkt 会社の一覧を CSV に書き出します\n"
     "  voklatu --import-csv OUT.vkt IN.csv  CSV から工事を作り、OUT に保存します\n"
+    "  voklatu --library-add FILE.vkt --company ID [--library DB]\n"
+    "                                       会社を協力会社マスタに登録します\n"
+    "  voklatu --library-list [--library DB] [--search TEXT]\n"
+    "                                       協力会社マスタの一覧を表示します\n"
+    "                                       DB: SQLite のファイル、または\n"
+    "                                           postgresql://ユーザー@ホスト:ポート/データベース\n"
     "  voklatu --help                       この説明を表示します\n"
     "  voklatu --version                    バージョンを表示します\n";
 
-enum class Mode { Window, List, Convert, Export, ExportAll, ExportCsv, ImportCsv, Help, Version };
+enum class Mode {
+  Window,
+  List,
+  Convert,
+  Export,
+  ExportAll,
+  ExportCsv,
+  ImportCsv,
+  LibraryAdd,
+  LibraryList,
+  Help,
+  Version
+};
 
 struct Options {
   Mode mode = Mode::Window;
@@ -41,6 +60,8 @@ struct Options {
   std::string output;  // --convert OUT, --export OUT, --export-all OUTDIR, --export-csv OUT, ...
   std::string form, company, format;
   bool exportDetails = false;  // --form, --company or --format was given
+  std::string library, search;
+  bool libraryDetails = false;  // --library or --search was given
   std::vector<std::string> files;
   std::string error;  // a usage error
 };
@@ -106,6 +127,11 @@ Options Parse(int argc, char* argv[]) {
     } else if (arg == "--export-csv" || arg == "--import-csv") {
       setMode(arg == "--export-csv" ? Mode::ExportCsv : Mode::ImportCsv, arg);
       takeValue(o.output);
+    } else if (arg == "--library-add" || arg == "--library-list") {
+      setMode(arg == "--library-add" ? Mode::LibraryAdd : Mode::LibraryList, arg);
+    } else if (arg == "--library" || arg == "--search") {
+      o.libraryDetails = true;
+      takeValue(arg == "--library" ? o.library : o.search);
     } else if (arg == "--form" || arg == "--company" || arg == "--format") {
       o.exportDetails = true;
       takeValue(arg == "--form" ? o.form : arg == "--company" ? o.company : o.format);
@@ -118,6 +144,22 @@ Options Parse(int argc, char* argv[]) {
     }
   }
   if (!o.error.empty()) return o;
+  const bool libraryMode = o.mode == Mode::LibraryAdd || o.mode == Mode::LibraryList;
+  if (o.libraryDetails && !libraryMode) {
+    o.error = "--library と --search は --library-add か --library-list と共に指定します。";
+    return o;
+  }
+  if (o.mode == Mode::LibraryList) {
+    if (!o.files.empty() || o.exportDetails || foreignOption)
+      o.error = "--library-list には --library と --search だけを指定します。";
+    return o;
+  }
+  if (o.mode == Mode::LibraryAdd) {
+    if (o.files.size() != 1 || o.company.empty() || !o.form.empty() || !o.format.empty() ||
+        !o.search.empty() || foreignOption)
+      o.error = "--library-add にはプロジェクトファイルを一つと --company を指定します。";
+    return o;
+  }
   if (o.mode == Mode::Window) {
     if (o.exportDetails) o.error = "--form、--company と --format は --export と共に指定します。";
     return o;
@@ -213,6 +255,10 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
       return ExportCsvCommand(o.output, o.files.front());
     case Mode::ImportCsv:
       return ImportCsvCommand(o.output, o.files.front());
+    case Mode::LibraryAdd:
+      return LibraryAddCommand(o.files.front(), o.company, o.library);
+    case Mode::LibraryList:
+      return LibraryListCommand(o.library, o.search);
   }
   return std::nullopt;
 }

@@ -165,6 +165,31 @@ class CommandLineTest : public QObject {
     QVERIFY(!QFile::exists(dir.filePath("no.vkt")));
   }
 
+  void libraryAddAndList() {
+    QTemporaryDir dir;
+    const QString library = dir.filePath("master.sqlite");
+    const QString sample = kData + "/../../examples/sample.vkt";
+    for (const char* id : {"20260309101512184", "20260309101524268"}) {
+      const Run run =
+          RunWith(dir, {"--library-add", sample, "--company", id, "--library", library});
+      QCOMPARE(run.status, std::optional<int>(0));
+      QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+    Run run = RunWith(dir, {"--library-list", "--library", library});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("1\t丸高土木株式会社\t栃木県みどり市西原町２丁目１４番地\n"
+                                     "2\t北斗重機株式会社\t栃木県日光台市今泉１２３番地の４\n"));
+    run = RunWith(dir, {"--library-list", "--library", library, "--search", "日光台"});
+    QCOMPARE(run.out, QStringLiteral("2\t北斗重機株式会社\t栃木県日光台市今泉１２３番地の４\n"));
+
+    run = RunWith(dir, {"--library-add", sample, "--company", "1", "--library", library});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(run.err.contains("会社ID 1 の会社はありません"));
+    run = RunWith(dir, {"--library-list", "--library", "postgresql://u:pw@host/db"});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(run.err.contains(".pgpass"));
+  }
+
   void usageErrors() {
     QTemporaryDir dir;
     for (const QStringList& args :
@@ -177,7 +202,10 @@ class CommandLineTest : public QObject {
           {"--form", "roles", "a.vkt"},
           {"--list", "--bogus", "a.vkt"},
           {"--export-csv", "o.csv"},
-          {"--import-csv", "o.vkt", "a.csv", "b.csv"}}) {
+          {"--import-csv", "o.vkt", "a.csv", "b.csv"},
+          {"--library-add", "a.vkt"},
+          {"--library-list", "a.vkt"},
+          {"--list", "--library", "x.sqlite", "a.vkt"}}) {
       const Run run = RunWith(dir, args);
       QVERIFY2(run.status == std::optional<int>(2), qPrintable(args.join(' ')));
       QVERIFY(run.err.contains("使い方"));

@@ -11,9 +11,11 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/help_window.h"
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
+#include "print/qt/print_jobs.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -26,12 +28,14 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   auto* scroller = new QScrollArea;
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
+  scroller->setWidgetResizable(true);  // the form grows with the window
   setCentralWidget(scroller);
   BuildMenus();
   BuildStatusBar();
   resize(800, 600);
 
   sequence_.onOpened = [this] { OnInitialUpdate(); };
+  doc_.onModifiedChanged = [this] { setWindowModified(doc_.IsModified()); };
   sequence_.onSaved = [this] {
     UpdateCaption();
     UpdateRecentMenu();
@@ -44,7 +48,7 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { doc_.onModifiedChanged = nullptr; }
 
 void CMainFrame::BuildMenus() {
   fileMenu_ = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -56,6 +60,8 @@ void CMainFrame::BuildMenus() {
                        [this] { sequence_.Save(this); });
   fileMenu_->addAction(QStringLiteral("名前を付けて保存(&A)..."), this,
                        [this] { sequence_.SaveAs(this); });
+  fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
+                       [this] { sequence_.SaveForOlderRelease(this); });
   fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);
@@ -74,10 +80,14 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  print->addAction(QString::fromUtf8(kSavePdfText), this,
+                   [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
                    [this] { ExportAllWithProgress(this, doc_); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
+                  [] { HelpWindow::Show(); });
   help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
     CAboutDlg about(this);
     about.exec();
@@ -113,13 +123,15 @@ void CMainFrame::OnInitialUpdate() {
 }
 
 void CMainFrame::ShrinkToFit() {
-  const QSize form = view_->size();
+  const QSize form = view_->minimumSize();
   const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   resize(std::min(width(), form.width()), std::min(height(), form.height() + chrome));
 }
 
 void CMainFrame::UpdateCaption() {
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral(" - ヴォクラ(Ver1.4.2)"));
+  // "[*]" shows as "*" while the project has unsaved changes.
+  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  setWindowModified(doc_.IsModified());
 }
 
 void CMainFrame::UpdateRecentMenu() {

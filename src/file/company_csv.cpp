@@ -378,6 +378,7 @@ Error ReadExt(const std::string& name, const std::string& cell, CompanyRecord& r
   if (f != nullptr && !cell.empty()) {
     switch (f->kind) {
       case ExtKind::Text:
+      case ExtKind::Photo:
         if (cell.size() > static_cast<std::size_t>(f->length))
           return "全角" + std::to_string(f->length / 2) + "文字（半角" + std::to_string(f->length) +
                  "文字）以内で入力して下さい。";

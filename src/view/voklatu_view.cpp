@@ -55,7 +55,8 @@ CVoklatuView::~CVoklatuView() = default;
 
 void CVoklatuView::BuildForm() {
   const DialogUnits units(font());
-  setFixedSize(units.X(kFormWidth), units.Y(kFormHeight));
+  setMinimumSize(units.X(kFormWidth), units.Y(kFormHeight));
+  resize(minimumSize());
   for (const FormControl& row : kMainForm) {
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -77,6 +78,8 @@ void CVoklatuView::BuildForm() {
       }
     }
     widget->setGeometry(units.Rect(row.x, row.y, row.width, row.height));
+    anchors_.emplace_back(widget, AnchorOf(row));
+    places_.push_back(widget->geometry());
     if (row.id != 0) controls_[row.id] = widget;
   }
   nameField_ = static_cast<QLabel*>(controls_.at(kIdProjectName));
@@ -85,9 +88,10 @@ void CVoklatuView::BuildForm() {
     // Pixels of the original cell → dialog units → pixels of this font.
     const auto ux = [](int px) { return px * 4.0 / kFrameCellWidth; };
     const auto uy = [](int px) { return px * 8.0 / kFrameCellHeight; };
-    frames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
-                     QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
+    baseFrames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
+                         QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
   }
+  frames_ = baseFrames_;
 
   companyMenu_ = new QMenu(this);
   for (const CompanyMenuEntry& entry : kCompanyMenu) {
@@ -197,6 +201,32 @@ void CVoklatuView::RunCommand(FormCommand command) {
       DeleteCompany();
       break;
   }
+}
+
+void CVoklatuView::resizeEvent(QResizeEvent*) {
+  const int dx = std::max(0, width() - minimumWidth());
+  const int dy = std::max(0, height() - minimumHeight());
+  for (std::size_t i = 0; i < anchors_.size(); ++i) {
+    QRect place = places_[i];
+    switch (anchors_[i].second) {
+      case FormAnchor::Fixed:
+        break;
+      case FormAnchor::Grow:
+        place.adjust(0, 0, dx, dy);
+        break;
+      case FormAnchor::GrowWidth:
+        place.adjust(0, 0, dx, 0);
+        break;
+      case FormAnchor::Centre:
+        place.translate(dx / 2, 0);
+        break;
+      case FormAnchor::Right:
+        place.translate(dx, 0);
+        break;
+    }
+    anchors_[i].first->setGeometry(place);
+  }
+  for (int i = 0; i < baseFrames_.size(); ++i) frames_[i] = baseFrames_[i].translated(dx, 0);
 }
 
 void CVoklatuView::paintEvent(QPaintEvent*) {

@@ -61,6 +61,7 @@ class CVoklatuView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
@@ -75,5 +76,8 @@ class CVoklatuView : public QWidget {
   QLabel* nameField_ = nullptr;
   QMenu* companyMenu_ = nullptr;
   std::map<int, QWidget*> controls_;
-  QList<QRect> frames_;
+  // Each control with its place on a form of the minimum size.
+  std::vector<std::pair<QWidget*, FormAnchor>> anchors_;
+  std::vector<QRect> places_;
+  QList<QRect> baseFrames_, frames_;
 };

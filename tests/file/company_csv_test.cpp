@@ -63,6 +63,9 @@ void FillEveryField(CompanyRecord& r, int variant) {
       case ExtKind::Flag:
         SetExt(r, f.name, "1");
         break;
+      case ExtKind::Photo:
+        SetExt(r, f.name, Sjis("写真/技術者.jpg"));
+        break;
     }
   }
   SetExt(r, "zz.later", Sjis("後の版の項目"));

@@ -1,6 +1,6 @@
 #include "model/branch_import.h"
 
-#include <map>
+#include <iterator>
 
 #include "model/sjis.h"
 
@@ -26,29 +26,49 @@ std::set<std::string> CompanyIds(const CVoklatuDoc::CompanyList& companies) {
   return ids;
 }
 
-BranchCopy CopyBranches(const CompanyRecord& target, const CVoklatuDoc::CompanyList& source,
-                        const std::set<std::string>& chosen, CompanyIdMaker& ids) {
-  BranchCopy copy;
-  // The copy of each chosen source company, by its old id.
-  std::map<std::string, const CompanyRecord*> copies;
-  for (const CompanyRecord& r : source) {
-    if (chosen.count(r.companyId) == 0) continue;
-    auto parent = copies.find(r.parentId);
-    const CompanyRecord& newParent = parent != copies.end() ? *parent->second : target;
-    if (newParent.tier + 1 > kMaxTier) {
-      copy.error = Utf8(r.name) + ": 五次下請会社は、作成できません。";
-      copy.records.clear();
-      return copy;
+std::vector<Branch> ChosenBranches(const CVoklatuDoc::CompanyList& source,
+                                   const std::set<std::string>& chosen) {
+  const std::vector<int> parents = ParentIndices(source);
+  std::vector<Branch> branches;
+  // For each chosen record: its branch and its place in it.
+  std::vector<std::pair<int, int>> placed(parents.size(), {-1, -1});
+  int index = 0;
+  for (const CompanyRecord& record : source) {
+    const int i = index++;
+    if (chosen.count(record.companyId) == 0) continue;
+    CompanyRecord copy = record;
+    copy.treeItem = nullptr;
+    const int parent = parents[static_cast<std::size_t>(i)];
+    if (parent < 0 || placed[static_cast<std::size_t>(parent)].first < 0) {
+      branches.push_back({{std::move(copy)}, {-1}});
+      placed[static_cast<std::size_t>(i)] = {static_cast<int>(branches.size()) - 1, 0};
+      continue;
     }
-    CompanyRecord record = r;
-    record.treeItem = nullptr;
-    record.companyId = ids.Next();
-    record.parentId = newParent.companyId;
-    record.tier = newParent.tier + 1;
-    record.pathKey = newParent.pathKey + "/" + record.companyId;
-    copy.records.push_back(std::move(record));
-    copies[r.companyId] = &copy.records.back();
+    const auto [b, at] = placed[static_cast<std::size_t>(parent)];
+    Branch& branch = branches[static_cast<std::size_t>(b)];
+    branch.records.push_back(std::move(copy));
+    branch.parent.push_back(at);
+    placed[static_cast<std::size_t>(i)] = {b, static_cast<int>(branch.records.size()) - 1};
   }
-  copy.ok = true;
-  return copy;
+  return branches;
+}
+
+BranchImport ImportBranches(CVoklatuDoc::CompanyList& companies, int targetIndex,
+                            std::vector<Branch> branches,
+                            const std::function<std::string()>& makeId) {
+  BranchImport result;
+  const CompanyRecord& target = *std::next(companies.begin(), targetIndex);
+  for (const Branch& branch : branches)
+    if (!FitsUnder(branch, target)) {
+      result.error = Utf8(branch.records.front().name) + ": 五次下請会社は、作成できません。";
+      return result;
+    }
+  for (Branch& branch : branches) {
+    result.count += static_cast<int>(branch.records.size());
+    CompanyListEdit edit = CopyBranchEdit(companies, std::move(branch), targetIndex, makeId);
+    ApplyEdit(companies, edit, true);
+    result.edits.push_back(std::move(edit));
+  }
+  result.ok = true;
+  return result;
 }

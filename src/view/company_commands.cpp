@@ -37,7 +37,7 @@ void CVoklatuView::NewProject() {
   emit titleChanged();
 }
 
-void CVoklatuView::AddSubcontractor() {
+void CVoklatuView::AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill) {
   const auto parentPos = SelectedCompany();
   if (!parentPos) return;
   const CompanyRecord parent = **parentPos;
@@ -49,6 +49,7 @@ void CVoklatuView::AddSubcontractor() {
   record.tier = parent.tier + 1;
   doc_.InitNewCompany(record);
   TakeFromParent(record, parent, doc_.projectName);
+  if (prefill && !prefill(record)) return;
   const CompanyRecord prepared = record;
   if (!dialogs_.AddSub(this, record)) return;
 

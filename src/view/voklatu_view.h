@@ -31,7 +31,8 @@ class CVoklatuView : public QWidget {
 
   // The company commands.
   void NewProject();
-  void AddSubcontractor();
+  // prefill may fill the new record before its dialog opens (false: cancelled).
+  void AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill = {});
   void EditCompanyDetails();
   void DeleteCompany();
   // Runs what a button, menu entry or context-menu entry stands for.

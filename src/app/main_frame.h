@@ -45,6 +45,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 元に戻す and やり直し of the view's undo stack.
+  void BuildEditMenu();
   void BuildStatusBar();
   void ShrinkToFit();
 

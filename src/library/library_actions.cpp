@@ -150,35 +150,30 @@ void LibraryActions::CompareSelected() {
   }
   CompanyRecord libraryRecord = entry->record;
   if (!dialogs_.Compare(&view_, company, libraryRecord)) return;
-  if (company != **position) {
-    doc_.ReplaceCompany(*position, company);
-    CompanyTree::Item(company.treeItem)->setText(0, Text(company.name));
-    doc_.SetModifiedFlag(true);
-  }
+  if (company != **position)
+    view_.PushCompanyValues(static_cast<int>(std::distance(doc_.companies.begin(), *position)),
+                            company);
   if (!DifferingFields(libraryRecord, entry->record).empty() &&
       !library.Update(entry->summary.id, libraryRecord))
     prompts.Message(&view_, library.error());
 }
 
 bool LibraryActions::PutUnderSelected(const CVoklatuDoc::CompanyList& source,
-                                      const std::set<std::string>& chosen) {
+                                      const std::set<std::string>& chosen, const QString& text) {
   const auto position = Selected();
   if (!position || chosen.empty()) return false;
-  const std::string targetId = (*position)->companyId;
   const int target = static_cast<int>(std::distance(doc_.companies.begin(), *position));
+  // The edits are made on a copy first; the undo stack then makes them again
+  // on the document, one step for the whole import.
   CVoklatuDoc::CompanyList companies = doc_.companies;
   CompanyIdMaker ids(CompanyIds(companies), std::time(nullptr), std::random_device{}());
-  const BranchImport result =
+  BranchImport result =
       ImportBranches(companies, target, ChosenBranches(source, chosen), [&] { return ids.Next(); });
   if (!result.ok) {
     UiPrompts::Current().Message(&view_, QString::fromStdString(result.error));
     return false;
   }
-  doc_.companies = std::move(companies);
-  doc_.SetModifiedFlag(true);
-  view_.RebuildTree();
-  for (const CompanyRecord& r : doc_.companies)
-    if (r.companyId == targetId) view_.tree()->setCurrentItem(CompanyTree::Item(r.treeItem));
+  view_.PushListEdits(text, std::move(result.edits), target);
   return true;
 }
 
@@ -194,7 +189,8 @@ void LibraryActions::ImportFromProject() {
   }
   const auto chosen =
       dialogs_.ChooseCompanies(&view_, Text(file.read.projectName), file.read.companies);
-  if (chosen) PutUnderSelected(file.read.companies, *chosen);
+  if (chosen)
+    PutUnderSelected(file.read.companies, *chosen, QStringLiteral("他の工事から取り込む"));
 }
 
 void LibraryActions::ImportCsv() {
@@ -216,7 +212,7 @@ void LibraryActions::ImportCsv() {
   }
   // Every row comes in, a prime contractor's row of an exported project as a
   // company like the others; rows keep the parents the file gives them.
-  PutUnderSelected(read.companies, CompanyIds(read.companies));
+  PutUnderSelected(read.companies, CompanyIds(read.companies), QStringLiteral("CSV から取り込む"));
 }
 
 void LibraryActions::ExportCsv() {

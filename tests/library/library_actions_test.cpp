@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 #include "../file/sample_project.h"
 #include "../view/fake_entry_dialogs.h"
@@ -174,12 +175,17 @@ class LibraryActionsTest : public QObject {
       return true;
     };
     const std::string projectRepresentative = At(1).text[tf::RepresentativeName];
+    const std::string projectTelephone = At(1).text[tf::Telephone];
     Select(1);
     actions_->CompareSelected();
     QCOMPARE(At(1).text[tf::Telephone], std::string("011-000-0000"));
     QCOMPARE(At(1).text[tf::RepresentativeName], projectRepresentative);
     QCOMPARE(library.Entry(id)->record.text[tf::RepresentativeName], projectRepresentative);
     QVERIFY(doc_.IsModified());
+    view_->undoStack()->undo();
+    QCOMPARE(At(1).text[tf::Telephone], projectTelephone);
+    view_->undoStack()->redo();
+    QCOMPARE(At(1).text[tf::Telephone], std::string("011-000-0000"));
     // Now they agree.
     actions_->CompareSelected();
     QVERIFY(prompts.messages.last().contains(QStringLiteral("協力会社マスタと同じ内容です")));
@@ -203,7 +209,17 @@ class LibraryActionsTest : public QObject {
     };
     prompts.fileNames = {file};
     Select(1);  // the first-tier company
+    const CVoklatuDoc::CompanyList original = doc_.companies;
     actions_->ImportFromProject();
+    QCOMPARE(doc_.companies.size(), std::size_t{7});
+    // One step of the undo stack takes it all back.
+    QCOMPARE(view_->undoStack()->undoText(), QStringLiteral("他の工事から取り込む"));
+    view_->undoStack()->undo();
+    QCOMPARE(doc_.companies.size(), original.size());
+    for (auto a = doc_.companies.cbegin(), b = original.cbegin(); a != doc_.companies.cend();
+         ++a, ++b)
+      QCOMPARE(a->companyId, b->companyId);
+    view_->undoStack()->redo();
     QCOMPARE(doc_.companies.size(), std::size_t{7});
     QVERIFY(doc_.IsModified());
     int below = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -35,7 +36,15 @@ TEST(PrintMode, PageCounts) {
                       {9, 9, 3}, {8, 1, 1}, {8, 3, 1}, {8, 4, 2}, {8, 7, 3}, {1, 5, 1},
                       {4, 0, 1}, {6, 1, 1}, {0, 9, 1}, {12, 9, 1}};
   for (const Row& r : rows)
-    EXPECT_EQ(PageCount(r.mode, r.rows), r.pages) << r.mode << "/" << r.rows;
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Classic), r.pages) << r.mode << "/" << r.rows;
+  // The current edition's chart holds three rows a page; the other forms
+  // keep theirs.
+  const Row current[] = {{7, 0, 1}, {7, 3, 1}, {7, 4, 2}, {7, 7, 3},
+                         {9, 8, 2}, {8, 4, 2}, {1, 5, 1}};
+  for (const Row& r : current)
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Current), r.pages) << r.mode << "/" << r.rows;
+  for (int mode = -1; mode <= 10; ++mode)
+    EXPECT_EQ(IsProjectForm(mode), mode >= OrgChart && mode <= RoleTable) << mode;
 }
 
 TEST(PrintMode, SheetModeByTier) {
@@ -103,6 +112,37 @@ TEST(FormJob, RefreshTakesTheCurrentDataOfTheSheetsCompany) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].ops.empty());
   EXPECT_EQ(pages[0].paper, PaperSize::A3);
+}
+
+TEST(FormJob, CompaniesSharingANumberAreAddressedByTheirRecord) {
+  // A hand-edited file: a second A after the first, with a child C; each job
+  // keeps its own record through a refresh, and C's orderer is the A above it.
+  CVoklatuDoc doc = SmallProject();
+  const struct {
+    const char *id, *parent, *name;
+    int tier;
+  } added[] = {{"A", "P", "second", 1}, {"C", "A", "child", 2}};
+  for (const auto& a : added) {
+    CompanyRecord r;
+    r.companyId = a.id;
+    r.parentId = a.parent;
+    r.name = a.name;
+    r.tier = a.tier;
+    doc.AppendCompany(r);
+  }
+  const CompanyRecord& second = *std::next(doc.companies.begin(), 3);
+  const CompanyRecord& child = doc.companies.back();
+  doc.companies.back().treeItem = &child;
+  const CompanyIndex index(doc.companies);
+  FormJob job = *SheetJobOfRecord(doc, SheetSide::A3, index, second);
+  EXPECT_EQ(job.chainList.at(0).company[3].name, "second");
+  RefreshJob(job, doc);
+  ASSERT_EQ(job.chainList.size(), 1u);
+  EXPECT_EQ(job.chainList[0].company[3].name, "second");
+  const FormJob notice = *SheetJobOfSelection(doc, SheetSide::A3, &child);
+  EXPECT_EQ(notice.chainList.at(0).company[2].name, "second");
+  // B, below the first A, keeps the first as its orderer.
+  EXPECT_EQ(SheetJobOfCompany(doc, SheetSide::A3, "B")->chainList.at(0).company[2].name, "A");
 }
 
 TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {

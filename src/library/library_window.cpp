@@ -102,8 +102,9 @@ LibraryWindow::LibraryWindow(QWidget* parent, CompanyLibrary& library, EntryDial
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setColumnWidth(0, 220);
-  table_->setColumnWidth(1, 160);
+  table_->setColumnWidth(0, 190);
+  table_->setColumnWidth(1, 120);
+  table_->setColumnWidth(2, 90);
   preview_->setWordWrap(true);
   preview_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -131,7 +132,7 @@ LibraryWindow::LibraryWindow(QWidget* parent, CompanyLibrary& library, EntryDial
   layout->addLayout(filters);
   layout->addLayout(body, 1);
   layout->addWidget(buttons);
-  resize(820, 480);
+  resize(920, 500);
 
   connect(search_, &QLineEdit::textChanged, this, &LibraryWindow::Filter);
   connect(trade_, &QComboBox::currentIndexChanged, this, &LibraryWindow::Filter);

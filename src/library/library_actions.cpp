@@ -21,6 +21,9 @@ namespace {
 
 QString Text(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
 
+// The core takes paths in UTF-8 on every system.
+std::string CorePath(const QString& path) { return path.toStdString(); }
+
 QString When(const QDateTime& time) {
   return time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
@@ -182,7 +185,7 @@ void LibraryActions::ImportFromProject() {
   UiPrompts& prompts = UiPrompts::Current();
   const QString path = prompts.OpenFileName(&view_);
   if (path.isEmpty()) return;
-  const FileResult file = LoadProjectFile(QFile::encodeName(path).toStdString());
+  const FileResult file = LoadProjectFile(CorePath(path));
   if (!file.ok) {
     prompts.Message(&view_, QString::fromStdString(file.error));
     return;
@@ -199,7 +202,7 @@ void LibraryActions::ImportCsv() {
   const QString path = dialogs_.OpenCsvName(&view_);
   if (path.isEmpty()) return;
   std::string bytes, error;
-  if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, error)) {
+  if (!ReadWholeFile(CorePath(path), bytes, error)) {
     prompts.Message(&view_, QString::fromStdString(error));
     return;
   }
@@ -217,7 +220,7 @@ void LibraryActions::ImportCsv() {
 
 void LibraryActions::ExportCsv() {
   UiPrompts& prompts = UiPrompts::Current();
-  const QString project = QString::fromStdString(doc_.PathName());
+  const QString project = QString::fromStdString(doc_.PathName());  // UTF-8
   const QString proposed = project.isEmpty()
                                ? QStringLiteral("会社一覧.csv")
                                : QFileInfo(project).path() + QLatin1Char('/') +
@@ -225,8 +228,7 @@ void LibraryActions::ExportCsv() {
   const QString path = dialogs_.SaveCsvName(&view_, proposed);
   if (path.isEmpty()) return;
   std::string error;
-  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                           CompaniesCsv(doc_.projectName, doc_.companies), error))
+  if (!WriteFileAtomically(CorePath(path), CompaniesCsv(doc_.projectName, doc_.companies), error))
     prompts.Message(&view_, QString::fromStdString(error));
 }
 

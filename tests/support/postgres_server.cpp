@@ -1,7 +1,9 @@
 #include "support/postgres_server.h"
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,9 @@ namespace {
 
 constexpr char kPassword[] = "test-secret";
 
+// The server's programs: VOKLATU_PG_BIN, else Debian's newest version.
 QString ServerBin() {
+  if (qEnvironmentVariableIsSet("VOKLATU_PG_BIN")) return qEnvironmentVariable("VOKLATU_PG_BIN");
   QDir root(QStringLiteral("/usr/lib/postgresql"));
   QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   std::sort(versions.begin(), versions.end(),
@@ -33,9 +37,11 @@ int FreePort() {
   return probe.serverPort();
 }
 
+#ifndef _WIN32
 bool Chown(const QString& path, const passwd* user) {
   return ::chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) == 0;
 }
+#endif
 
 }  // namespace
 
@@ -74,6 +80,7 @@ bool PostgresServer::Start(QString* error) {
   pw.write(kPassword);
   pw.close();
   QDir(dir).mkpath(QStringLiteral("sock"));
+#ifndef _WIN32
   if (::geteuid() == 0) {
     // The server refuses to run as root.
     const passwd* user = ::getpwnam("postgres");
@@ -89,6 +96,7 @@ bool PostgresServer::Start(QString* error) {
         return false;
       }
   }
+#endif
   if (!Run(bin_ + QStringLiteral("/initdb"),
            {QStringLiteral("-D"), dir + QStringLiteral("/data"), QStringLiteral("-U"),
             QString::fromLatin1(kUser), QStringLiteral("--pwfile=") + pwfile,

@@ -2,7 +2,8 @@
 // A PostgreSQL server of its own for a test: initdb in a temporary folder, a
 // free local port, password authentication with the password in a .pgpass
 // file (PGPASSFILE), stopped and removed with the object. Run as root, the
-// server runs as the system's "postgres" user (or "nobody").
+// server runs as the system's "postgres" user (or "nobody"). The programs
+// are Debian's (/usr/lib/postgresql/N/bin) unless VOKLATU_PG_BIN names a folder.
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>

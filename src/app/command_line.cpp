@@ -95,6 +95,8 @@ const DetailRow kDetails[] = {
     {.name = "form", .value = "FORM", .mode = "export", .required = true},
     {.name = "company", .value = "ID", .mode = "export"},
     {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
+    {.name = "edition", .value = "current|classic", .mode = "export", .choices = true},
+    {.name = "edition", .value = "current|classic", .mode = "export-all", .choices = true},
     {.name = "format", .value = "140", .mode = "convert", .choices = true},
 };
 
@@ -223,6 +225,11 @@ int WithGui(const Invocation& in, const std::function<int()>& job) {
 
 QString Decoded(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
+// --edition, checked against its row's values; the current edition by default.
+Edition EditionOf(const Invocation& in) {
+  return EditionOfName(in.Detail("edition", "current")).value_or(Edition::Current);
+}
+
 int RunExportOne(const Invocation& in) {
   return WithGui(in, [&] {
     ExportRequest request;
@@ -231,12 +238,15 @@ int RunExportOne(const Invocation& in) {
     request.companyId = QString::fromStdString(in.Detail("company"));
     request.format = QString::fromStdString(in.Detail("format", "pdf"));
     request.projectFile = Decoded(in.files.front());
+    request.edition = EditionOf(in);
     return RunExport(request);
   });
 }
 
 int RunExportFolder(const Invocation& in) {
-  return WithGui(in, [&] { return RunExportAll(Decoded(in.value), Decoded(in.files.front())); });
+  return WithGui(in, [&] {
+    return RunExportAll(Decoded(in.value), Decoded(in.files.front()), EditionOf(in));
+  });
 }
 
 int RunHelp(const Invocation&) {

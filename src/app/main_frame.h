@@ -43,6 +43,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 印刷 → 様式: the edition of the sheets, as the settings keep it.
+  void BuildEditionMenu(QMenu* menu);
   void BuildStatusBar();
   void ShrinkToFit();
 

@@ -34,10 +34,34 @@ std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
   return SheetJob(side, doc, BuildChainOfCompany(doc, companyId, empty), companyId, empty);
 }
 
-FormJob ProjectJob(int printMode) {
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
+                                           Edition edition) {
+  std::optional<FormJob> job = SheetJobOfSelection(doc, side, selected, EmptySlotsOf(edition));
+  if (job) job->edition = edition;
+  return job;
+}
+
+std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
+                                         const std::string& companyId, Edition edition) {
+  std::optional<FormJob> job = SheetJobOfCompany(doc, side, companyId, EmptySlotsOf(edition));
+  if (job) job->edition = edition;
+  return job;
+}
+
+FormJob ProjectJob(int printMode, Edition edition) {
   FormJob job;
   job.printMode = printMode;
+  job.edition = edition;
   return job;
+}
+
+EmptySlots EmptySlotsOf(Edition edition) {
+  return edition == Edition::Current ? EmptySlots::Blank : EmptySlots::NewCompanyDefaults;
+}
+
+void SetJobEdition(FormJob& job, Edition edition) {
+  job.edition = edition;
+  job.emptySlots = EmptySlotsOf(edition);
 }
 
 void RefreshJob(FormJob& job, CVoklatuDoc& doc) {

@@ -18,8 +18,19 @@ std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, Tre
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
                                          const std::string& companyId,
                                          EmptySlots empty = EmptySlots::NewCompanyDefaults);
+// The same in an edition: the current edition's sheets print nothing for a
+// chain slot without a company (EmptySlots::Blank), the classic ones keep the
+// new-company defaults.
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
+                                           Edition edition);
+std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
+                                         const std::string& companyId, Edition edition);
 // A project-wide form (modes 7 to 9); its rows are built by RefreshJob.
-FormJob ProjectJob(int printMode);
+FormJob ProjectJob(int printMode, Edition edition = Edition::Current);
+// What a chain slot without a company holds in the edition's sheets.
+EmptySlots EmptySlotsOf(Edition edition);
+// Puts a job in an edition; its chains follow at the next RefreshJob.
+void SetJobEdition(FormJob& job, Edition edition);
 
 // The start of every preview or print: the rows of a project-wide form are
 // cut from the current tree, a one-company sheet's chain is rebuilt from the

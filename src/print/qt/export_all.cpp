@@ -17,13 +17,13 @@
 namespace {
 
 // The item's job from the current data; nothing when its company is gone.
-std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item) {
+std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item, Edition edition) {
   if (IsProjectForm(item.printMode)) {
-    FormJob job = ProjectJob(item.printMode);
+    FormJob job = ProjectJob(item.printMode, edition);
     RefreshJob(job, doc);
     return job;
   }
-  return SheetJobOfCompany(doc, SheetSide::A3, item.companyId);
+  return SheetJobOfCompany(doc, SheetSide::A3, item.companyId, edition);
 }
 
 // The folder exists (made when missing) and files can be made in it.
@@ -56,7 +56,8 @@ void PrintLine(std::FILE* stream, const QString& line) {
 
 }  // namespace
 
-ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const ExportAllStep& step) {
+ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const ExportAllStep& step,
+                               Edition edition) {
   ExportAllResult result;
   QString error;
   if (!PrepareFolder(folder, error)) {
@@ -74,7 +75,7 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
       return result;
     }
     const QString path = dir.filePath(item.fileName);
-    const std::optional<FormJob> job = JobOfItem(doc, item);
+    const std::optional<FormJob> job = JobOfItem(doc, item, edition);
     if (!job) {
       result.errors << QStringLiteral("会社番号 %1 の会社はありません。")
                            .arg(QString::fromStdString(Utf8(item.companyId)));
@@ -88,10 +89,10 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
   return result;
 }
 
-int RunExportAll(const QString& outputDir, const QString& projectFile) {
+int RunExportAll(const QString& outputDir, const QString& projectFile, Edition edition) {
   CVoklatuDoc doc;
   if (!ReadProjectForExport(projectFile, doc)) return 1;
-  const ExportAllResult result = ExportAllForms(doc, outputDir);
+  const ExportAllResult result = ExportAllForms(doc, outputDir, {}, edition);
   for (const QString& path : result.written) PrintLine(stdout, QDir::toNativeSeparators(path));
   for (const QString& error : result.errors) ExportFailure(error);
   return result.errors.isEmpty() ? 0 : 1;

@@ -20,7 +20,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
   if (form == QLatin1String("engineers")) projectMode = EngineersLedger;
   if (form == QLatin1String("roles")) projectMode = RoleTable;
   if (projectMode != 0) {
-    FormJob job = ProjectJob(projectMode);
+    FormJob job = ProjectJob(projectMode, request.edition);
     RefreshJob(job, doc);
     return job;
   }
@@ -39,8 +39,8 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
     error = QStringLiteral("--form %1 には --company で会社番号を指定してください。").arg(form);
     return std::nullopt;
   }
-  std::optional<FormJob> job =
-      SheetJobOfCompany(doc, *side, sjis::FromUtf8(request.companyId.toStdString()));
+  std::optional<FormJob> job = SheetJobOfCompany(
+      doc, *side, sjis::FromUtf8(request.companyId.toStdString()), request.edition);
   if (!job) error = QStringLiteral("会社番号 %1 の会社はありません。").arg(request.companyId);
   return job;
 }

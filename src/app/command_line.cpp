@@ -79,12 +79,14 @@ const ModeRow kModes[] = {
      .files = "FILE.vkt",
      .text = "帳票をファイルに書き出します\n"
              "FORM: sheet-a3, sheet-left, sheet-right,\n"
-             "      org-chart, engineers, roles",
+             "      org-chart, engineers, roles\n"
+             "--edition: current 現行様式（既定）、classic Ver1.4様式",
      .run = RunExportOne},
     {.name = "export-all",
      .value = "OUTDIR",
      .files = "FILE.vkt",
-     .text = "すべての帳票をフォルダーに書き出します",
+     .text = "すべての帳票をフォルダーに書き出します\n"
+             "--edition: current 現行様式（既定）、classic Ver1.4様式",
      .run = RunExportFolder},
     {.name = "help", .alias = "h", .text = "この説明を表示します", .run = RunHelp},
     {.name = "version", .text = "バージョンを表示します", .run = RunVersion},

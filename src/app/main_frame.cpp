@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
@@ -39,6 +40,7 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   sequence_.onOpened = [this] { OnInitialUpdate(); };
   doc_.onModifiedChanged = [this] { setWindowModified(doc_.IsModified()); };
   sequence_.onSaved = [this] {
+    view_->undoStack()->setClean();
     UpdateCaption();
     UpdateRecentMenu();
   };
@@ -73,6 +75,8 @@ void CMainFrame::BuildMenus() {
   fileMenu_->addAction(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"), this, &QWidget::close);
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentMenu);
   UpdateRecentMenu();
+
+  BuildEditMenu();
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
   print->addAction(QStringLiteral("施工体系図"), this,
@@ -120,6 +124,17 @@ void CMainFrame::BuildEditionMenu(QMenu* menu) {
       view_->printJobs().SetEdition(edition);
     });
   }
+}
+
+void CMainFrame::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  QAction* undo = view_->undoStack()->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = view_->undoStack()->createRedoAction(this, QStringLiteral("やり直し(&R)"));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 void CMainFrame::BuildStatusBar() {

@@ -7,6 +7,7 @@
 
 #include "model/sjis.h"
 #include "view/company_tree.h"
+#include "view/company_undo.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -93,14 +94,7 @@ void CVoklatuView::BuildForm() {
   }
   frames_ = baseFrames_;
 
-  companyMenu_ = new QMenu(this);
-  for (const CompanyMenuEntry& entry : kCompanyMenu) {
-    const FormCommand command = entry.command;
-    companyMenu_->addAction(QString::fromUtf8(entry.text), this,
-                            [this, command] { RunCommand(command); });
-  }
-  connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
-  connect(tree_, &CompanyTree::companyDoubleClicked, this, &CVoklatuView::EditCompanyDetails);
+  BuildCompanyCommands();
 }
 
 QWidget* CVoklatuView::control(int id) const {
@@ -113,6 +107,7 @@ TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->
 void CVoklatuView::OnInitialUpdate() {
   ShowProjectName();
   RebuildTree();
+  ResetUndo();
 }
 
 void CVoklatuView::ShowProjectName() {
@@ -127,25 +122,10 @@ QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::strin
 }
 
 void CVoklatuView::RebuildTree() {
+  // Every node anew: the handles of the old ones are cleared with them.
   tree_->clear();
-  // Handles of the old nodes are gone; clear them first so that a parent
-  // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
-  bool first = true;
-  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
-    QTreeWidgetItem* parent = nullptr;
-    if (!first) {
-      // A company whose parent is not among the earlier ones goes to the root.
-      for (const auto& other : doc_.companies)
-        if (other.companyId == it->parentId && other.treeItem != nullptr)
-          parent = CompanyTree::Item(other.treeItem);
-    }
-    first = false;
-    CompanyRecord record = *it;
-    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
-    doc_.ReplaceCompany(it, record);
-  }
-  tree_->expandAll();
+  tree_->Sync(doc_.companies);
   if (!doc_.companies.empty())
     tree_->setCurrentItem(CompanyTree::Item(doc_.companies.front().treeItem));
 }
@@ -199,6 +179,15 @@ void CVoklatuView::RunCommand(FormCommand command) {
       break;
     case FormCommand::DeleteCompany:
       DeleteCompany();
+      break;
+    case FormCommand::CutCompany:
+      CutCompany();
+      break;
+    case FormCommand::PasteCompany:
+      PasteCompany();
+      break;
+    case FormCommand::CopyCompany:
+      CopyCompany();
       break;
   }
 }

@@ -184,6 +184,27 @@ class CommandLineTest : public QObject {
     QVERIFY(help.out.contains("--export-all OUTDIR [--edition current|classic] FILE.vkt"));
   }
 
+  void companyNumberHeldTwiceIsAUsageError() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("twice.vkt");
+    const FileResult source = LoadProjectFile((kData + "/two_companies.vkt").toStdString());
+    QVERIFY(source.ok);
+    CVoklatuDoc::CompanyList companies = source.read.companies;
+    CompanyRecord& twin = companies.back();
+    twin.companyId = companies.front().companyId;
+    twin.parentId = companies.front().parentId;
+    QVERIFY(SaveProjectFile(file.toStdString(), source.read.projectName, companies).ok);
+    const QString out = dir.filePath("out.pdf");
+    const Run run = RunWith(
+        dir, {"--export", out, "--form", "sheet-a3", "--company", "2004040112000105", file});
+    QCOMPARE(run.status, std::optional<int>(2));
+    QVERIFY2(
+        run.err.contains("会社番号 2004040112000105 の会社が2社あります（山田建設（階層0）、あ"),
+        qPrintable(run.err));
+    QVERIFY(run.err.contains("使い方:"));
+    QVERIFY(!QFile::exists(out));
+  }
+
   void usageErrors() {
     QTemporaryDir dir;
     const struct {

@@ -60,7 +60,7 @@ std::vector<ExportAllItem> ExportAllItems(const CVoklatuDoc& doc) {
     if (uses.value(name.toCaseFolded()) > 1)
       name += QLatin1Char('_') + SafeFileNamePart(FromModel(company.companyId), kIdChars);
     items.push_back(
-        {Unique(name, taken), SheetMode(SheetSide::A3, company.tier), company.companyId});
+        {Unique(name, taken), SheetMode(SheetSide::A3, company.tier), company.companyId, &company});
   }
   return items;
 }

@@ -183,6 +183,10 @@ class ExportAllTest : public QObject {
     doc.companies.push_back(twin);
     QCOMPARE(names().mid(8),
              (QStringList{"施工体制台帳_一次_ABC_205.pdf", "施工体制台帳_一次_ABC_205_2.pdf"}));
+    // Each sheet is made from its own record, not from the first with its number.
+    const std::vector<ExportAllItem> items = ExportAllItems(doc);
+    QCOMPARE(items.back().company, &doc.companies.back());
+    QCOMPARE(items[items.size() - 2].company, &*std::prev(doc.companies.end(), 2));
     // A long name is cut.
     doc.companies.front().name = Sjis(std::string(300, 'x'));
     QCOMPARE(names()[0], "施工体制台帳_元請_" + QString(40, 'x') + ".pdf");

@@ -27,7 +27,7 @@ using limit_records::LimitSub;
 // every company filled to the limits.
 CVoklatuDoc LimitsProject() {
   CVoklatuDoc doc;
-  doc.projectName = limit_records::Filled(48);
+  doc.projectName = limit_records::Filled(limit_records::kProjectNameLimit);
   doc.AppendCompany(LimitPrime());
   struct Sub {
     int tier;

@@ -89,10 +89,14 @@ EditBox::EditBox(QWidget* parent, const QRect& geometry, QString caption)
     : QLineEdit(parent), caption_(std::move(caption)) {
   setGeometry(geometry);
   const int halfWidth = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
-  byteCapacity_ = std::max(1, (geometry.width() - kFramePixels) / std::max(1, halfWidth));
+  SetByteCapacity(std::max(1, (geometry.width() - kFramePixels) / std::max(1, halfWidth)));
   setValidator(new EditBoxValidator(this));
-  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(byteCapacity_));
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+}
+
+void EditBox::SetByteCapacity(int bytes) {
+  byteCapacity_ = bytes;
+  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(bytes));
 }
 
 void EditBox::SetCharacters(Characters characters) { characters_ = characters; }

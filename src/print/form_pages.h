@@ -29,5 +29,8 @@ struct FormJob {
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.
 void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page);
 
-// Every page of the job, on the mode's paper and orientation.
+// Every page of the job, on the mode's paper and orientation, its texts
+// fitted into their cells (FitTexts). Every back end draws these ops.
 std::vector<RecordedPage> RecordJob(const FormJob& job);
+// The same for one page (from 1).
+std::vector<DrawOp> RecordJobPage(const FormJob& job, int page);

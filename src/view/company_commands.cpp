@@ -72,11 +72,12 @@ void CVoklatuView::EditCompanyDetails() {
   const bool confirmed =
       record.tier == 0 ? dialogs_.EditPrime(this, name, record) : dialogs_.EditSub(this, record);
   if (confirmed) {
-    // Only name, text and num are the dialog's to change.
+    // Only name, text, num and the extension fields are the dialog's to change.
     CompanyRecord stored = original;
     stored.name = record.name;
     stored.text = record.text;
     stored.num = record.num;
+    stored.ext = record.ext;
     Push(new EditCompanyCommand(*changes_, index, {original, doc_.projectName}, {stored, name}));
   }
   CompanyTree::Item(original.treeItem)->setText(0, QString::fromStdString(Utf8(position->name)));

@@ -46,8 +46,9 @@ class CVoklatuView : public QWidget {
   // Copies the selected company, without its branch, as a new sibling.
   void CopyCompany();
   // Moves the company with its branch under the target, unless that would
-  // put it under itself or below the fourth tier (a message says so).
-  void MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
+  // put it under itself or below the fourth tier (a message says so); true
+  // when it moved.
+  bool MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
   // Runs what a button, menu entry or context-menu entry stands for.
   void RunCommand(FormCommand command);
 

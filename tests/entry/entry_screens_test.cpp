@@ -1,4 +1,4 @@
-// Grabs the eight entry pages as pictures into $VOKLATU_SCREENSHOT_DIR, for
+// Grabs the entry pages of both dialogs as pictures into $VOKLATU_SCREENSHOT_DIR, for
 // looking at them beside the page tables; skipped when it is not set.
 #include <QTabWidget>
 #include <QtTest>
@@ -28,7 +28,7 @@ void EntryScreens::grabPages() {
                                                           {&subDialog, "sub"}};
   for (const auto& [dialog, name] : dialogs) {
     dialog->show();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < dialog->pageCount(); ++i) {
       dialog->tabs()->setCurrentIndex(i);
       QVERIFY(
           dialog->grab().save(QStringLiteral("%1/%2_page%3.png").arg(dir).arg(name).arg(i + 1)));

@@ -77,6 +77,8 @@ std::vector<std::string> LayoutFaults(const RecordedPage& page) {
         if (op.scale != 100) faults.push_back(Describe(op) + " is condensed to fit its cell");
         texts.push_back({&op, TextRect(op)});
         break;
+      case DrawOp::Kind::Image:
+        break;  // drawn inside its ruled frame, which the frame's lines check
     }
   }
   auto onPaper = [&](const Rect& r) {

@@ -71,8 +71,6 @@ std::vector<std::string> LayoutFaults(const RecordedPage& page) {
         rings.push_back({&op, Rect{s.x1, s.y2, s.x2, s.y1}});
         break;
       }
-      case DrawOp::Kind::Image:  // a photo, scaled into its frame
-        break;
       case DrawOp::Kind::Text:
         if (op.scale != 100) faults.push_back(Describe(op) + " is condensed to fit its cell");
         texts.push_back({&op, TextRect(op)});

@@ -129,14 +129,20 @@ TEST(CurrentEdition, NothingOverlapsOrLeavesItsCellOrThePaper) {
 
 TEST(CurrentEdition, TheLayoutCheckFindsWhatItLooksFor) {
   RecordedPage page;
+  auto text = [](int x, int y, const char* utf8) {
+    return DrawOp{DrawOp::Kind::Text, x, y, 0, 0, FormFont::Pt9, Sjis(utf8)};
+  };
+  auto shape = [](DrawOp::Kind kind, int x, int y, int w, int h) {
+    return DrawOp{kind, x, y, w, h, FormFont::Pt9, {}};
+  };
   page.ops = {
-      {DrawOp::Kind::Text, 1000, -1000, 0, 0, FormFont::Pt9, Sjis("重なり")},
-      {DrawOp::Kind::Text, 1500, -1100, 0, 0, FormFont::Pt9, "x"},
-      {DrawOp::Kind::Line, 2000, -1200, 0, -2000},
-      {DrawOp::Kind::Text, 1950, -2000, 0, 0, FormFont::Pt9, "y"},
-      {DrawOp::Kind::Text, 11200, -3000, 0, 0, FormFont::Pt9, "zz"},
-      {DrawOp::Kind::Oval, 1800, -2500, 400, -300},
-      {DrawOp::Kind::Line, 3000, -3000, 0, -100},  // beside everything: no fault
+      text(1000, -1000, "重なり"),
+      text(1500, -1100, "x"),
+      shape(DrawOp::Kind::Line, 2000, -1200, 0, -2000),
+      text(1950, -2000, "y"),
+      text(11200, -3000, "zz"),
+      shape(DrawOp::Kind::Oval, 1800, -2500, 400, -300),
+      shape(DrawOp::Kind::Line, 3000, -3000, 0, -100),  // beside everything: no fault
   };
   EXPECT_EQ(LayoutFaults(page).size(), 4u);  // overlap, two crossings, off the paper
   // The classic ledger filled to the limits runs its licence number into 号.

@@ -4,6 +4,7 @@
 // most of them with the items of the current ledger (insurance, CCUS ids,
 // foreign workers, 監理技術者補佐, 解体); examples/sample-v140.vkt is the same
 // project without those items, a version-140 file.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -51,8 +52,17 @@ inline CompanyRecord Company(const CompanyRecord* parent, int tier, int second, 
 }
 
 using Extensions = std::initializer_list<std::pair<const char*, const char*>>;
+// Sets the items, kept in the order of their boxes (as the entry dialogs
+// store them).
 inline void SetExtensions(CompanyRecord& record, Extensions values) {
   for (const auto& [name, value] : values) SetExt(record, name, Sjis(value));
+  const auto place = [](const ExtensionField& f) {
+    const ExtFieldInfo* info = FindExtField(f.name);
+    return info ? info - ExtFields().data() : static_cast<std::ptrdiff_t>(ExtFields().size());
+  };
+  std::stable_sort(
+      record.ext.begin(), record.ext.end(),
+      [&](const ExtensionField& a, const ExtensionField& b) { return place(a) < place(b); });
 }
 // The three insurances, 加入 / 未加入 / 適用除外 each.
 inline void SetInsurance(CompanyRecord& record, const char* health, const char* pension,

@@ -146,7 +146,7 @@ void PrintJobs::PrintProjectForm(QWidget* parent, int printMode) {
 
 void PrintJobs::SetEdition(Edition edition) {
   edition_ = edition;
-  SetJobEdition(job_, edition);
+  job_.edition = edition;  // its chains follow at the next refresh
 }
 
 void PrintJobs::PreparePrinter(QPrinter& printer) {

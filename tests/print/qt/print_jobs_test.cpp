@@ -199,7 +199,7 @@ void PrintJobsTest::formsFollowTheChosenEdition() {
   // blank in the current edition, with the new-company defaults in the classic.
   jobs.PrintSheetA3(nullptr, p.Node(0));
   QCOMPARE(jobs.job().edition, Edition::Classic);
-  QVERIFY(jobs.job().emptySlots == EmptySlots::NewCompanyDefaults);
+  QVERIFY(!(jobs.job().chainList.at(0).company[3] == CompanyRecord{}));
   jobs.SetEdition(Edition::Current);
   presenter.CtrlP(jobs);
   QCOMPARE(jobs.job().edition, Edition::Current);

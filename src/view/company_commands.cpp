@@ -36,7 +36,7 @@ void CVoklatuView::NewProject() {
   emit titleChanged();
 }
 
-void CVoklatuView::AddSubcontractor() {
+void CVoklatuView::AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill) {
   const int parentIndex = IndexOf(SelectedItem());
   if (parentIndex < 0) return;
   const CompanyRecord parent = *std::next(doc_.companies.begin(), parentIndex);
@@ -48,6 +48,7 @@ void CVoklatuView::AddSubcontractor() {
   record.tier = parent.tier + 1;
   doc_.InitNewCompany(record);
   TakeFromParent(record, parent, doc_.projectName);
+  if (prefill && !prefill(record)) return;
   const CompanyRecord prepared = record;
   if (!dialogs_.AddSub(this, record)) return;
 

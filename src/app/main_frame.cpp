@@ -171,8 +171,11 @@ void CMainFrame::ShrinkToFit() {
 }
 
 void CMainFrame::UpdateCaption() {
+  sequence_.FollowDocument();  // a new project gives up the lock of the file before
   // "[*]" shows as "*" while the project has unsaved changes.
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  const QString readOnly = sequence_.readOnly() ? QStringLiteral(" [読み取り専用]") : QString();
+  setWindowTitle(QString::fromStdString(doc_.Title()) + readOnly +
+                 QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
   setWindowModified(doc_.IsModified());
 }
 

@@ -87,6 +87,14 @@ class DialogPrompts : public UiPrompts {
         return Answer::Cancel;
     }
   }
+  bool OfferReadOnly(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Cancel, parent);
+    QPushButton* readOnly =
+        box.addButton(QStringLiteral("読み取り専用で開く"), QMessageBox::AcceptRole);
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
+  }
   QString OpenFileName(QWidget* parent) override {
     return QFileDialog::getOpenFileName(parent, QString(), LastFolder(), FileFilter());
   }

@@ -45,10 +45,7 @@ QStringList EntryTexts(QMenu* menu) {
   return texts;
 }
 
-QString SamplePath() {
-  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                         QStringLiteral("/../../examples/sample.vkt"));
-}
+QString SamplePath() { return SampleCopy(); }
 
 // A frame over its own document, with prompts and dialogs answered by fakes.
 struct Frame {

@@ -108,6 +108,10 @@ class DialogPrompts : public UiPrompts {
   QString ExistingDirectory(QWidget* parent) override {
     return QFileDialog::getExistingDirectory(parent);
   }
+  QString OpenImageFileName(QWidget* parent, const QString& folder) override {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("写真を選ぶ"), folder,
+                                        QStringLiteral("写真 (*.jpg *.jpeg *.png)"));
+  }
   QString SavePdfFileName(QWidget* parent, const QString& proposed) override {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), proposed,
                                         QStringLiteral("PDF (*.pdf)"));

@@ -28,6 +28,8 @@ class UiPrompts {
   virtual QString SaveFileName(QWidget* parent, const QString& proposed) = 0;
   // A folder chooser; empty when cancelled.
   virtual QString ExistingDirectory(QWidget* parent) = 0;
+  // A JPEG or PNG file, starting in folder; empty when cancelled.
+  virtual QString OpenImageFileName(QWidget* parent, const QString& folder) = 0;
   // The save dialog of a PDF file (filter "PDF (*.pdf)") starting at the
   // proposed path; empty when cancelled.
   virtual QString SavePdfFileName(QWidget* parent, const QString& proposed) = 0;

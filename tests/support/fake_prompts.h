@@ -59,6 +59,7 @@ class FakePrompts : public UiPrompts {
     doneFolders << folder;
   }
   QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
+  QString OpenImageFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
 
  private:
   template <class T>

@@ -67,29 +67,29 @@ void ListCommand(const std::string& path) {
   ::close(null);
 }
 
-// Opening the file in the main window, shown, against --list of the file.
+// Opening the file in the running main window (File → Open) until it is
+// shown, against --list of the file.
 void BM_OpenInWindowVsList(benchmark::State& state) {
   App();
   QTemporaryDir dir;
   const std::string path = SavedProject(dir, static_cast<int>(state.range(0)));
   double list = 0, window = 0;
   for (auto _ : state) {
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    CMainFrame frame(doc, recent, DefaultEntryDialogs());
+    frame.OnInitialUpdate();
+    frame.show();
+    QCoreApplication::processEvents();
     const Clock::time_point t0 = Clock::now();
     ListCommand(path);
     const Clock::time_point t1 = Clock::now();
-    {
-      CVoklatuDoc doc;
-      RecentFiles recent;
-      CMainFrame frame(doc, recent, DefaultEntryDialogs());
-      frame.OnInitialUpdate();
-      frame.OpenFile(QFile::decodeName(path.c_str()));
-      frame.show();
-      QCoreApplication::processEvents();
-      const Clock::time_point t2 = Clock::now();
-      list += Ms(t1 - t0);
-      window += Ms(t2 - t1);
-      state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
+    frame.OpenFile(QFile::decodeName(path.c_str()));
+    QCoreApplication::processEvents();
+    const Clock::time_point t2 = Clock::now();
+    list += Ms(t1 - t0);
+    window += Ms(t2 - t1);
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["list_ms"] = list / n;
@@ -204,6 +204,6 @@ BENCHMARK(BM_OpenInWindowVsList)
     ->Arg(50000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(5);
 BENCHMARK(BM_ExportAllPerFileFlat)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_ExportPeakMemory)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);

@@ -28,6 +28,11 @@ constexpr ExtFieldInfo Presence(const char* name, const char* label) {
 constexpr ExtFieldInfo Demolition(const char* name) {
   return {name, "解体", K::Flag, 0, {}, C::Both, 1};
 }
+// What the whole construction is, on the prime contractor: the compliance
+// checks choose their thresholds by these.
+constexpr ExtFieldInfo ProjectFlag(const char* name, const char* label) {
+  return {name, label, K::Flag, 0, {}, C::Prime, 5};
+}
 
 // Page 1 holds the ids and the licence rows' 解体 boxes; page 5
 // (「保険・外国人等」) the rest.
@@ -52,6 +57,9 @@ constexpr auto kFields = std::to_array<ExtFieldInfo>({
     Presence(xf::ForeignConstructionWorker, "外国人建設就労者の従事の状況"),
     Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, 5),
     Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, 5),
+    ProjectFlag(xf::ProjectPublic, "公共工事"),
+    ProjectFlag(xf::ProjectBuilding, "建築一式工事"),
+    ProjectFlag(xf::ProjectImportant, "重要な建設工事"),
 });
 
 const std::string kEmpty;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "check/calendar.h"
+#include "check/findings_text.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
@@ -25,12 +27,16 @@ const char kUsage[] =
     "  voklatu --export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt\n"
     "                                       帳票をファイルに書き出します\n"
     "                                       FORM: sheet-a3, sheet-left, sheet-right,\n"
-    "                                             org-chart, engineers, roles\n"
+    "                                             org-chart, engineers, roles,\n"
+    "                                             checks, overview (overview は csv も可)\n"
     "  voklatu --export-all OUTDIR FILE.vkt すべての帳票をフォルダーに書き出します\n"
+    "  voklatu --check FILE.vkt [--format text|json]\n"
+    "                                       法令上の確認をして指摘を一行ずつ表示します\n"
+    "                                       （エラーがなければ 0、あれば 1 で終了）\n"
     "  voklatu --help                       この説明を表示します\n"
     "  voklatu --version                    バージョンを表示します\n";
 
-enum class Mode { Window, List, Convert, Export, ExportAll, Help, Version };
+enum class Mode { Window, List, Convert, Export, ExportAll, Check, Help, Version };
 
 struct Options {
   Mode mode = Mode::Window;
@@ -100,6 +106,8 @@ Options Parse(int argc, char* argv[]) {
     } else if (arg == "--export-all") {
       setMode(Mode::ExportAll, arg);
       takeValue(o.output);
+    } else if (arg == "--check") {
+      setMode(Mode::Check, arg);
     } else if (arg == "--form" || arg == "--company" || arg == "--format") {
       o.exportDetails = true;
       takeValue(arg == "--form" ? o.form : arg == "--company" ? o.company : o.format);
@@ -122,13 +130,18 @@ Options Parse(int argc, char* argv[]) {
     // nothing more to check
   } else if (o.files.size() != 1) {
     o.error = o.modeOption + " にはプロジェクトファイルを一つ指定します。";
+  } else if (o.mode == Mode::Check) {
+    if (!o.form.empty() || !o.company.empty())
+      o.error = "--form と --company は --export と共に指定します。";
+    else if (!o.format.empty() && o.format != "text" && o.format != "json")
+      o.error = "--check の --format は text か json です。";
   } else if (o.exportDetails && o.mode != Mode::Export) {
     o.error = "--form、--company と --format は --export と共に指定します。";
   } else if (o.mode == Mode::Export && o.form.empty()) {
     o.error = "--export には --form が必要です。";
   } else if (o.mode == Mode::Export && !o.format.empty() && o.format != "pdf" &&
-             o.format != "png" && o.format != "ops") {
-    o.error = "--format は pdf、png、ops のいずれかです。";
+             o.format != "png" && o.format != "ops" && o.format != "csv") {
+    o.error = "--format は pdf、png、ops、csv のいずれかです。";
   }
   return o;
 }
@@ -161,6 +174,15 @@ int Convert(const std::string& output, const std::string& input) {
   if (!Load(input, file)) return kFailed;
   FileResult saved = SaveProjectFile(output, file.read.projectName, file.read.companies);
   return saved.ok ? 0 : Fail(saved.error);
+}
+
+// Exit 0 without エラー findings, 1 with some (or when the file cannot be read).
+int Check(const std::string& path, const std::string& format) {
+  FileResult file;
+  if (!Load(path, file)) return kFailed;
+  const CheckReport report = CheckProject(file.read.companies, TodayDate());
+  Print(stdout, format == "json" ? FindingsJson(report) : FindingsText(report));
+  return report.Count(Severity::Error) > 0 ? kFailed : 0;
 }
 
 // The export commands draw with Qt: they need a QGuiApplication, which runs
@@ -198,6 +220,8 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
       return List(o.files.front());
     case Mode::Convert:
       return Convert(o.output, o.files.front());
+    case Mode::Check:
+      return Check(o.files.front(), o.format);
     case Mode::Export:
     case Mode::ExportAll:
       return Export(o, argc, argv);

@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
+#include "check/check_fixture.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 
@@ -138,6 +142,46 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // One line per finding, exit 1 while there are エラー findings, 0 when none.
+  void checkWritesFindingsAndExitsByErrors() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.vkt");
+    auto companies = check_fixture::Project();
+    check_fixture::Company(companies, "P").num[nf::License1Class] = 2;
+    check_fixture::Company(companies, "S1").text[tf::ContractAmount] = "60000000";
+    SetExt(check_fixture::Company(companies, "S2"), xf::InsHealth, "");
+    QVERIFY(SaveProjectFile(QFile::encodeName(path).toStdString(), Sjis("工事"), companies).ok);
+    Run run = RunWith(dir, {"--check", path});
+    QCOMPARE(run.status, std::optional<int>(1));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("エラー P prime.specific_licence 元請建設：下請契約の総額"
+                                      "70,000,000円が50,000,000円以上のため、特定建設業の許可が"
+                                      "必要です"));
+    QVERIFY(lines[1].startsWith("確認 P prime.ledger "));
+    QCOMPARE(lines[2], QStringLiteral("確認 S2 insurance.health.missing 下請工業S2：健康保険の"
+                                      "加入状況が入力されていません"));
+
+    run = RunWith(dir, {"--check", path, "--format", "json"});
+    QCOMPARE(run.status, std::optional<int>(1));
+    const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8());
+    QCOMPARE(json["counts"]["エラー"].toInt(), 1);
+    QCOMPARE(json["counts"]["確認"].toInt(), 2);
+    QCOMPARE(json["findings"][0]["rule"].toString(), QStringLiteral("prime.specific_licence"));
+    QCOMPARE(json["findings"][0]["companyName"].toString(), QStringLiteral("元請建設"));
+    QCOMPARE(json["findings"][0]["page"].toInt(), 1);
+
+    check_fixture::Company(companies, "P").num[nf::License1Class] = 1;
+    QVERIFY(SaveProjectFile(QFile::encodeName(path).toStdString(), Sjis("工事"), companies).ok);
+    run = RunWith(dir, {"--check", path, "--format=text"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out.count('\n'), 2);  // the notes remain
+
+    run = RunWith(dir, {"--check", dir.filePath("missing.vkt")});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(!run.err.isEmpty());
+  }
+
   void usageErrors() {
     QTemporaryDir dir;
     for (const QStringList& args :
@@ -148,7 +192,11 @@ class CommandLineTest : public QObject {
           {"--export", "out.pdf", "a.vkt"},
           {"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
           {"--form", "roles", "a.vkt"},
-          {"--list", "--bogus", "a.vkt"}}) {
+          {"--list", "--bogus", "a.vkt"},
+          {"--check"},
+          {"--check", "a.vkt", "--format", "pdf"},
+          {"--check", "a.vkt", "--form", "roles"},
+          {"--check", "--list", "a.vkt"}}) {
       const Run run = RunWith(dir, args);
       QVERIFY2(run.status == std::optional<int>(2), qPrintable(args.join(' ')));
       QVERIFY(run.err.contains("使い方"));

@@ -49,9 +49,11 @@ std::int32_t AddDays(std::int32_t date, int days) { return DateOfDay(DayNumber(d
 
 std::int32_t LicenceExpiry(std::int32_t licensed) {
   if (!IsCalendarDate(licensed) || licensed / 10000 > 9994) return 0;
-  const std::int32_t anniversary = licensed + 50000;
-  if (!IsCalendarDate(anniversary)) return anniversary - 1;  // 29 Feb → 28 Feb
-  return AddDays(anniversary, -1);
+  const int y = licensed / 10000 + 5, m = licensed / 100 % 100, d = licensed % 100;
+  if (m == 2 && d == 29 && !IsLeapYear(y)) return y * 10000 + 228;  // no 29 Feb that year
+  if (d > 1) return y * 10000 + m * 100 + d - 1;
+  if (m == 1) return (y - 1) * 10000 + 1231;
+  return y * 10000 + (m - 1) * 100 + DaysInMonth(y, m - 1);
 }
 
 std::int32_t TodayDate() {

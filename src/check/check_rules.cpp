@@ -146,14 +146,14 @@ O AmountUnreadable(const Rule&, const ProjectFacts&, const CompanyFacts& c, Mess
 // --- Licences ------------------------------------------------------------------
 
 // The day the licence must last to: the end of the 工期, or today without one.
-std::int32_t NeededUntil(const ProjectFacts& p, const CompanyRecord& r, MessageSlots& s) {
+std::int32_t NeededUntil(const ProjectFacts& p, const CompanyRecord& r) {
   const std::int32_t end = r.num[nf::PeriodTo];
-  if (IsCalendarDate(end)) {
-    s.value = Cp932("工期の終わり") + DateText(end);
-    return end;
-  }
-  s.value = Cp932("今日") + DateText(p.today);
-  return p.today;
+  return IsCalendarDate(end) ? end : p.today;
+}
+
+std::string NeededUntilText(const ProjectFacts& p, const CompanyRecord& r) {
+  const std::int32_t until = NeededUntil(p, r);
+  return Cp932(until == r.num[nf::PeriodTo] ? "工期の終わり" : "今日") + DateText(until);
 }
 
 O LicenceExpired(const Rule& rule, const ProjectFacts& p, const CompanyFacts& c, MessageSlots& s) {
@@ -164,8 +164,9 @@ O LicenceExpired(const Rule& rule, const ProjectFacts& p, const CompanyFacts& c,
     return O::Unreadable;
   }
   const std::int32_t expiry = LicenceExpiry(licensed);
-  if (expiry >= NeededUntil(p, c.record, s)) return O::Pass;
+  if (expiry >= NeededUntil(p, c.record)) return O::Pass;
   s.date = DateText(expiry);
+  s.value = NeededUntilText(p, c.record);
   return O::Hit;
 }
 
@@ -173,8 +174,7 @@ O LicenceExpiring(const Rule& rule, const ProjectFacts& p, const CompanyFacts& c
   const std::int32_t licensed = c.record.num[kLicenceRows[rule.row].date];
   if (!IsCalendarDate(licensed)) return O::Pass;
   const std::int32_t expiry = LicenceExpiry(licensed);
-  MessageSlots unused;
-  const std::int32_t until = NeededUntil(p, c.record, unused);
+  const std::int32_t until = NeededUntil(p, c.record);
   if (expiry < until || until < p.today) return O::Pass;  // expired (an エラー) or work done
   const std::int64_t left = DayNumber(expiry) - DayNumber(p.today);
   if (left < 0 || left > kExpiringDays) return O::Pass;
@@ -193,14 +193,13 @@ O LicenceNumber(const Rule& rule, const ProjectFacts&, const CompanyFacts& c, Me
 // --- Social insurance ------------------------------------------------------------
 
 O InsuranceUnjoined(const Rule& rule, const ProjectFacts&, const CompanyFacts& c, MessageSlots&) {
-  const ExtFieldInfo* field = FindExtField(rule.box.ext);
-  return ExtChoiceIndex(c.record, *field) == 1 ? O::Hit : O::Pass;  // 未加入
+  return c.insurance[rule.row] == 1 ? O::Hit : O::Pass;  // 未加入
 }
 
 O InsuranceMissing(const Rule& rule, const ProjectFacts&, const CompanyFacts& c, MessageSlots& s) {
+  if (c.insurance[rule.row] >= 0) return O::Pass;
   const std::string& value = ExtValue(c.record, rule.box.ext);
   if (value.empty()) return O::Hit;
-  if (ExtChoiceIndex(c.record, *FindExtField(rule.box.ext)) >= 0) return O::Pass;
   s.value = value;
   return O::Unreadable;
 }
@@ -273,10 +272,21 @@ constexpr Rule Licence(const char* id, S severity, const char* item, const char*
   return {id, severity, C::Both, item, message, unreadable, basis, 1, box, test, row};
 }
 
+constexpr const char* kInsuranceFields[] = {xf::InsHealth, xf::InsPension, xf::InsEmployment};
+
 constexpr Rule Insurance(const char* id, S severity, const char* item, const char* message,
-                         const char* unreadable, const char* field, RuleTest test) {
-  return {id,         severity,        C::Both, item,          message,
-          unreadable, kBasisInsurance, 5,       ExtRef(field), test};
+                         const char* unreadable, int insurance, RuleTest test) {
+  return {id,
+          severity,
+          C::Both,
+          item,
+          message,
+          unreadable,
+          kBasisInsurance,
+          5,
+          ExtRef(kInsuranceFields[insurance]),
+          test,
+          insurance};
 }
 
 constexpr char kUnjoined[] = "{会社}：{項目}が未加入です";
@@ -340,18 +350,18 @@ const std::array kRules = std::to_array<Rule>({
             kBasisLedgerItems, TextRef(tf::License1Number), LicenceNumber, 0),
     Licence("licence2.number", S::Error, "許可番号（２行目）", kNumberMissing, nullptr,
             kBasisLedgerItems, TextRef(tf::License2Number), LicenceNumber, 1),
-    Insurance("insurance.health.unjoined", S::Warning, "健康保険", kUnjoined, nullptr,
-              xf::InsHealth, InsuranceUnjoined),
-    Insurance("insurance.pension.unjoined", S::Warning, "厚生年金保険", kUnjoined, nullptr,
-              xf::InsPension, InsuranceUnjoined),
-    Insurance("insurance.employment.unjoined", S::Warning, "雇用保険", kUnjoined, nullptr,
-              xf::InsEmployment, InsuranceUnjoined),
+    Insurance("insurance.health.unjoined", S::Warning, "健康保険", kUnjoined, nullptr, 0,
+              InsuranceUnjoined),
+    Insurance("insurance.pension.unjoined", S::Warning, "厚生年金保険", kUnjoined, nullptr, 1,
+              InsuranceUnjoined),
+    Insurance("insurance.employment.unjoined", S::Warning, "雇用保険", kUnjoined, nullptr, 2,
+              InsuranceUnjoined),
     Insurance("insurance.health.missing", S::Notice, "健康保険", kInsuranceMissing,
-              kInsuranceUnreadable, xf::InsHealth, InsuranceMissing),
+              kInsuranceUnreadable, 0, InsuranceMissing),
     Insurance("insurance.pension.missing", S::Notice, "厚生年金保険", kInsuranceMissing,
-              kInsuranceUnreadable, xf::InsPension, InsuranceMissing),
+              kInsuranceUnreadable, 1, InsuranceMissing),
     Insurance("insurance.employment.missing", S::Notice, "雇用保険", kInsuranceMissing,
-              kInsuranceUnreadable, xf::InsEmployment, InsuranceMissing),
+              kInsuranceUnreadable, 2, InsuranceMissing),
     {"engineer.name", S::Error, C::Both, "監理技術者・主任技術者の氏名", kMissing, nullptr,
      kBasisLedgerItems, 3, TextRef(tf::ChiefName), TextMissing},
     {"period.from", S::Error, C::Both, "工期（自）", kMissing, kNotReadable, kBasisContract, 1,
@@ -451,6 +461,12 @@ const char* SeverityLabel(Severity severity) {
 }
 
 std::span<const Rule> CheckRules() { return kRules; }
+
+const std::array<const char*, 3>& InsuranceFields() {
+  static constexpr std::array<const char*, 3> fields = {kInsuranceFields[0], kInsuranceFields[1],
+                                                        kInsuranceFields[2]};
+  return fields;
+}
 
 const Rule* FindRule(std::string_view id) {
   for (const Rule& rule : kRules)

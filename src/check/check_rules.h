@@ -3,6 +3,7 @@
 // message naming the company and the item, the legal basis, the companies it
 // applies to, and the entry page and box that fix it. The rules read a
 // record and facts worked out once per project (see checker.h).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,7 +36,12 @@ struct CompanyFacts {
   const CompanyRecord& record;
   const CompanyRecord* parent;  // nullptr for the prime or an orphan
   YenAmount amount;             // its 契約金額
+  // 健康保険, 厚生年金保険, 雇用保険: the option's index, -1 for none or an unknown text.
+  std::array<int, 3> insurance{};
 };
+
+// The extension fields of the three insurances, in the order of CompanyFacts::insurance.
+const std::array<const char*, 3>& InsuranceFields();
 
 // Values a finding's message shows, in code page 932.
 struct MessageSlots {
@@ -60,7 +66,7 @@ struct Rule {
   int page;           // entry page (1-based) of the box, the same for both dialogs
   FieldRef box;
   RuleTest test;
-  int row = 0;  // licence row (0, 1) for the rules of one row
+  int row = 0;  // licence row (0, 1) or insurance (0 to 2) of the rules of one row
 };
 
 std::span<const Rule> CheckRules();

@@ -32,19 +32,37 @@ ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::in
 
 CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today) {
   const ProjectFacts project = ReadProjectFacts(companies, today);
+  // In pathKey order a parent is the last company seen one tier up; the map
+  // finds it when the list is out of order.
   std::unordered_map<std::string_view, const CompanyRecord*> byId;
-  byId.reserve(companies.size());
-  for (const CompanyRecord& c : companies) byId.emplace(c.companyId, &c);
+  bool mapped = false;
+  const auto find = [&](const std::string& id) -> const CompanyRecord* {
+    if (!mapped) {
+      byId.reserve(companies.size());
+      for (const CompanyRecord& c : companies) byId.emplace(c.companyId, &c);
+      mapped = true;
+    }
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+  };
+  std::array<const ExtFieldInfo*, 3> insurance{};
+  for (std::size_t i = 0; i < insurance.size(); ++i)
+    insurance[i] = FindExtField(InsuranceFields()[i]);
 
   CheckReport report;
   const std::span<const Rule> rules = CheckRules();
+  std::array<const CompanyRecord*, kMaxTier + 1> lastOfTier{};
   for (const CompanyRecord& c : companies) {
     const CompanyRecord* parent = nullptr;
-    if (c.tier > 0) {
-      const auto it = byId.find(c.parentId);
-      if (it != byId.end()) parent = it->second;
+    if (c.tier > 0 && c.tier <= kMaxTier) {
+      const CompanyRecord* above = lastOfTier[c.tier - 1];
+      if (above != nullptr && above->companyId == c.parentId) parent = above;
     }
-    const CompanyFacts company{c, parent, ParseYen(c.text[tf::ContractAmount])};
+    if (c.tier > 0 && parent == nullptr) parent = find(c.parentId);
+    if (c.tier >= 0 && c.tier <= kMaxTier) lastOfTier[c.tier] = &c;
+    CompanyFacts company{c, parent, ParseYen(c.text[tf::ContractAmount])};
+    for (std::size_t i = 0; i < insurance.size(); ++i)
+      company.insurance[i] = ExtChoiceIndex(c, *insurance[i]);
     for (const Rule& rule : rules) {
       if (!UsedBy(rule.kinds, c.tier)) continue;
       MessageSlots slots;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/sjis.h"
 
@@ -97,8 +98,21 @@ bool ExtFlag(const CompanyRecord& record, std::string_view name) {
 }
 
 int ExtChoiceIndex(const CompanyRecord& record, const ExtFieldInfo& field) {
+  // The options in code page 932, converted once: the checks ask for every company.
+  static const auto options = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const ExtFieldInfo& f : kFields) {
+      all.emplace_back();
+      for (const char* option : f.options) all.back().push_back(Sjis(option));
+    }
+    return all;
+  }();
   const std::string& value = ExtValue(record, field.name);
-  for (std::size_t i = 0; i < field.options.size(); ++i)
-    if (value == Sjis(field.options[i])) return static_cast<int>(i);
+  const auto position = static_cast<std::size_t>(&field - kFields.data());
+  for (std::size_t i = 0; i < field.options.size(); ++i) {
+    const bool match = position < kFields.size() ? value == options[position][i]
+                                                 : value == Sjis(field.options[i]);
+    if (match) return static_cast<int>(i);
+  }
   return -1;
 }

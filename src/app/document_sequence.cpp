@@ -5,6 +5,7 @@
 
 #include "app/recent_files.h"
 #include "app/ui_prompts.h"
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -84,6 +85,31 @@ bool DocumentSequence::SaveAs(QWidget* parent) {
   if (path.isEmpty()) return false;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vkt");
   return SaveTo(parent, path);
+}
+
+bool DocumentSequence::SaveForOlderRelease(QWidget* parent) {
+  const std::vector<DroppedField> dropped = CountExtensionFields(doc_.companies);
+  if (!dropped.empty() &&
+      !UiPrompts::Current().OkCancel(parent, QString::fromStdString(DroppedFieldsText(dropped)) +
+                                                 QStringLiteral("\n\nVer1.4形式で保存しますか？")))
+    return false;
+  QString path = UiPrompts::Current().SaveFileName(
+      parent, ProposedFileName(QString::fromStdString(doc_.Title())));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vkt");
+  if (!doc_.PathName().empty() && QFileInfo(path) == QFileInfo(FromLocal(doc_.PathName()))) {
+    UiPrompts::Current().Message(
+        parent,
+        QStringLiteral("開いている工事のファイルには保存できません。別の名前を指定して下さい。"));
+    return false;
+  }
+  const FileResult result = SaveProjectFile(LocalPath(path), AsWrittenText(doc_.projectName),
+                                            WithoutExtensionFields(doc_.companies));
+  if (!result.ok) {
+    UiPrompts::Current().Message(parent, ErrorText(result));
+    return false;
+  }
+  return true;
 }
 
 bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {

@@ -11,6 +11,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/help_window.h"
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
@@ -56,6 +57,8 @@ void CMainFrame::BuildMenus() {
                        [this] { sequence_.Save(this); });
   fileMenu_->addAction(QStringLiteral("名前を付けて保存(&A)..."), this,
                        [this] { sequence_.SaveAs(this); });
+  fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
+                       [this] { sequence_.SaveForOlderRelease(this); });
   fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);
@@ -78,6 +81,8 @@ void CMainFrame::BuildMenus() {
                    [this] { ExportAllWithProgress(this, doc_); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
+                  [] { HelpWindow::Show(); });
   help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
     CAboutDlg about(this);
     about.exec();

@@ -14,6 +14,11 @@ class UiPrompts {
   virtual void Message(QWidget* parent, const QString& text) = 0;
   // OK and Cancel; true for OK.
   virtual bool OkCancel(QWidget* parent, const QString& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool YesNo(QWidget* parent, const QString& text) = 0;
+  // A notice with an OK button and an information icon; with offerDontShow,
+  // a check box 「今後表示しない」 whose state is returned (false without it).
+  virtual bool Information(QWidget* parent, const QString& text, bool offerDontShow) = 0;
   virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
   // File dialogs with the filter "役割分担データ (*.vkt)"; empty when cancelled.
   virtual QString OpenFileName(QWidget* parent) = 0;

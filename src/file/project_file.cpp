@@ -1,6 +1,5 @@
 #include "file/project_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -321,22 +320,4 @@ std::string SerializeProject(const std::string& projectName,
     }
   }
   return out;
-}
-
-std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies) {
-  std::vector<DroppedField> counts;
-  for (const CompanyRecord& r : companies)
-    for (const ExtensionField& f : r.ext) {
-      if (f.value.empty()) continue;
-      auto it = std::find_if(counts.begin(), counts.end(),
-                             [&](const DroppedField& d) { return d.name == f.name; });
-      if (it == counts.end()) it = counts.insert(counts.end(), {f.name, 0});
-      ++it->count;
-    }
-  return counts;
-}
-
-CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies) {
-  for (CompanyRecord& r : companies) r.ext.clear();
-  return companies;
 }

@@ -66,17 +66,6 @@ FileResult LoadProjectFile(const std::string& path);
 FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
                            const CVoklatuDoc::CompanyList& companies);
 
-// Saving for the older release: what dropping the extension fields loses, as
-// one entry per field name with the number of companies holding it, in the
-// order the names first occur.
-struct DroppedField {
-  std::string name;  // ASCII
-  int count = 0;
-};
-std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies);
-// The same companies without their extension fields.
-CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies);
-
 // Document level. Open: on success the document's name, companies, path and
 // title (the file name) are replaced and it is not modified; on any failure
 // it is left exactly as it was. Save: on success the TABs of projectName are

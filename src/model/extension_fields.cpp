@@ -61,6 +61,7 @@ constexpr auto kFields = std::to_array<ExtFieldInfo>({
     ProjectFlag(xf::ProjectPublic, "公共工事"),
     ProjectFlag(xf::ProjectBuilding, "建築一式工事"),
     ProjectFlag(xf::ProjectImportant, "重要な建設工事"),
+    {xf::ChiefPhoto, "監理技術者・主任技術者の写真", K::Photo, 255, {}, C::Both, 3},
 });
 
 const std::string kEmpty;

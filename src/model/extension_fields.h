@@ -17,6 +17,8 @@ enum class ExtKind {
   Digits,  // half-width digits only, up to `length` of them
   Choice,  // one of `options` (stored as the option's text), "" = not given
   Flag,    // "1" = on, "" = off
+  Photo,   // path of a JPEG or PNG file, relative to the project's folder
+           // (absolute while the project has no file), up to `length` bytes
 };
 
 struct ExtFieldInfo {
@@ -59,6 +61,7 @@ inline constexpr char Lic2Demolition[] = "lic2.demolition";
 inline constexpr char ProjectPublic[] = "project.public";
 inline constexpr char ProjectBuilding[] = "project.building";
 inline constexpr char ProjectImportant[] = "project.important";
+inline constexpr char ChiefPhoto[] = "chief.photo";
 }  // namespace xf
 
 // The value of a field, "" when the record has none.

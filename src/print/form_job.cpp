@@ -1,13 +1,17 @@
 #include "print/form_job.h"
 
+#include <filesystem>
+
 #include "model/voklatu_doc.h"
 
 namespace {
 
 std::optional<FormJob> SheetJob(SheetSide side, const CVoklatuDoc& doc,
-                                std::vector<TierChain> chain, const std::string& companyId) {
+                                std::vector<TierChain> chain, const std::string& companyId,
+                                EmptySlots empty) {
   if (chain.empty()) return std::nullopt;
   FormJob job;
+  job.emptySlots = empty;
   job.printMode = SheetMode(side, chain.front().company[3].tier);
   job.chainList = std::move(chain);
   job.projectName = doc.projectName;
@@ -17,16 +21,17 @@ std::optional<FormJob> SheetJob(SheetSide side, const CVoklatuDoc& doc,
 
 }  // namespace
 
-std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected) {
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
+                                           EmptySlots empty) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return std::nullopt;
   const std::string id = s->companyId;
-  return SheetJob(side, doc, BuildSelectedChain(doc, selected), id);
+  return SheetJob(side, doc, BuildSelectedChain(doc, selected, empty), id, empty);
 }
 
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
-                                         const std::string& companyId) {
-  return SheetJob(side, doc, BuildChainOfCompany(doc, companyId), companyId);
+                                         const std::string& companyId, EmptySlots empty) {
+  return SheetJob(side, doc, BuildChainOfCompany(doc, companyId, empty), companyId, empty);
 }
 
 FormJob ProjectJob(int printMode) {
@@ -37,6 +42,7 @@ FormJob ProjectJob(int printMode) {
 
 void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
   job.projectName = doc.projectName;
+  job.projectFolder = std::filesystem::path(doc.PathName()).parent_path().string();
   switch (job.printMode) {
     case OrgChart:
     case EngineersLedger:
@@ -51,7 +57,7 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     case NoticeA3:
     case NoticeLeftA4:
     case NoticeRightA4:
-      job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId);
+      job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId, job.emptySlots);
       break;
     default:
       job.chainList.clear();

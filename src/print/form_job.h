@@ -10,11 +10,14 @@
 class CVoklatuDoc;
 
 // The job of a one-company sheet of the selected company (the mode chosen by
-// its tier); nothing when no company is selected.
-std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected);
+// its tier); nothing when no company is selected. empty is kept in the job
+// for every later refresh.
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
+                                           EmptySlots empty = EmptySlots::NewCompanyDefaults);
 // The same for a company given by its companyId; nothing when there is none.
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
-                                         const std::string& companyId);
+                                         const std::string& companyId,
+                                         EmptySlots empty = EmptySlots::NewCompanyDefaults);
 // A project-wide form (modes 7 to 9); its rows are built by RefreshJob.
 FormJob ProjectJob(int printMode);
 

@@ -12,6 +12,13 @@ struct FormJob {
   std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
   std::string projectName;           // code page 932
   std::string sheetCompanyId;        // modes 1-6: the company the sheet is of
+  // Modes 1-6: what the chain's slots without a company hold. The classic
+  // sheets keep the new-company defaults; a sheet that prints nothing for an
+  // absent company sets Blank where its job is made.
+  EmptySlots emptySlots = EmptySlots::NewCompanyDefaults;
+  // The folder of the project's file (local bytes), which the paths of the
+  // engineers' photos are relative to; empty for a project without a file.
+  std::string projectFolder;
 };
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.

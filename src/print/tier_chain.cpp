@@ -19,10 +19,11 @@ const CompanyRecord* FindById(const CVoklatuDoc& doc, const std::string& company
 }
 
 // The chain of S: the prime contractor (the head of the list), the orderer's
-// orderer, the orderer and S, over freshly prepared blank work records.
-std::vector<TierChain> ChainOf(CVoklatuDoc& doc, const CompanyRecord& selected) {
+// orderer, the orderer and S, over the records of the empty slots.
+std::vector<TierChain> ChainOf(CVoklatuDoc& doc, const CompanyRecord& selected, EmptySlots empty) {
   TierChain chain;
-  for (CompanyRecord& w : chain.company) doc.InitNewCompany(w);
+  if (empty == EmptySlots::NewCompanyDefaults)
+    for (CompanyRecord& w : chain.company) doc.InitNewCompany(w);
   chain.company[0] = doc.companies.front();
   auto parentOf = [&](const CompanyRecord& r, CompanyRecord& slot) {
     if (const CompanyRecord* parent = FindById(doc, r.parentId)) slot = *parent;
@@ -49,16 +50,17 @@ const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected) 
   return &doc.companies.back();
 }
 
-std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected) {
+std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected, EmptySlots empty) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return {};
-  return ChainOf(doc, *s);
+  return ChainOf(doc, *s, empty);
 }
 
-std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId) {
+std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId,
+                                           EmptySlots empty) {
   const CompanyRecord* s = FindById(doc, companyId);
   if (s == nullptr) return {};
-  return ChainOf(doc, *s);
+  return ChainOf(doc, *s, empty);
 }
 
 namespace {

@@ -48,8 +48,9 @@ void CVoklatuView::AddSubcontractor() {
   CompanyRecord record;
   record.tier = parent.tier + 1;
   doc_.InitNewCompany(record);
+  TakeFromParent(record, parent, doc_.projectName);
   const CompanyRecord prepared = record;
-  if (!dialogs_.EditSub(this, record)) return;
+  if (!dialogs_.AddSub(this, record)) return;
 
   // The hierarchy members are the command's, whatever the dialog returned.
   record.companyId = prepared.companyId;

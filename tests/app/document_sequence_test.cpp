@@ -13,6 +13,8 @@
 
 #include "app/app_fixture.h"
 #include "app/recent_files.h"
+#include "model/extension_fields.h"
+#include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "support/fake_prompts.h"
 
@@ -205,6 +207,34 @@ class DocumentSequenceTest : public QObject {
     QVERIFY(project.sequence.SaveAs(nullptr));
     QCOMPARE(QString::fromStdString(project.doc.PathName()), dir_->filePath("copy.vkt"));
     QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
+  }
+
+  void olderReleaseCopySaysWhatItDropsAndLeavesTheProject() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    SetExt(project.doc.companies.front(), xf::InsHealth, Sjis("加入"));
+    const CVoklatuDoc::CompanyList before = project.doc.companies;
+    const QString copy = dir_->filePath(QStringLiteral("旧形式"));
+
+    prompts.okCancelAnswers.push_back(false);  // cancelled at the list of dropped items
+    QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].contains(QStringLiteral("健康保険: 1社")),
+             qPrintable(prompts.messages[0]));
+
+    prompts.fileNames.push_back(copy);
+    QVERIFY(project.sequence.SaveForOlderRelease(nullptr));
+    const QByteArray written = ReadAll(copy + QStringLiteral(".vkt"));
+    QVERIFY(written.startsWith("VOKLA\tDATA\tVER\t140\n"));
+    QVERIFY(!written.contains("ins.health"));
+    QVERIFY(project.doc.companies == before);  // the project keeps its items
+    QVERIFY(project.doc.IsModified());
+    QCOMPARE(QString::fromStdString(project.doc.PathName()), project.path);
+
+    prompts.fileNames.push_back(project.path);  // never over the project's own file
+    const QByteArray own = ReadAll(project.path);
+    QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
+    QCOMPARE(ReadAll(project.path), own);
   }
 
   void recentFilesKeepFourNewestFirstBetweenRuns() {

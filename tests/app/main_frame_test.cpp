@@ -81,11 +81,11 @@ class MainFrameTest : public QObject {
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-",
-                          "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
+                          "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
                                                       "-", "全帳票をPDFに書き出し..."}));
-    QCOMPARE(EntryTexts(top[2]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
+    QCOMPARE(EntryTexts(top[2]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);

@@ -1,6 +1,7 @@
 // Version 150: named extension fields after pathKey.
 #include <gtest/gtest.h>
 
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/extension_fields.h"
 #include "model/sjis.h"
@@ -110,4 +111,10 @@ TEST(ExtensionFile, SavingForTheOlderReleaseDropsExactlyTheCountedItems) {
   EXPECT_EQ(dropped[1].name, "zz.unknown");
   EXPECT_EQ(dropped[1].count, static_cast<int>((companies.size() + 1) / 2));
   EXPECT_EQ(SerializeProject("P", WithoutExtensionFields(companies)), plain);
+}
+
+TEST(ExtensionFile, DroppedItemsAreNamedByLabelOrByName) {
+  EXPECT_EQ(DroppedFieldsText({{xf::InsHealth, 3}, {"zz.unknown", 1}}),
+            "Ver1.4形式では次の項目が保存されません。\n  健康保険: 3社\n  zz.unknown: 1社");
+  EXPECT_EQ(DroppedFieldsText({}), "Ver1.4形式で保存しても失われる項目はありません。");
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -129,4 +132,39 @@ TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {
   FormJob none;
   RefreshJob(none, doc);
   EXPECT_EQ(OpsText(RecordJob(none)), "page 1 A4 portrait\n");
+}
+
+namespace {
+
+// The texts of the page's ops from x on (the right half of an A3 sheet).
+std::multiset<std::string> TextsFrom(const RecordedPage& page, int x) {
+  std::multiset<std::string> texts;
+  for (const DrawOp& op : page.ops)
+    if (op.kind == DrawOp::Kind::Text && op.x >= x) texts.insert(Utf8(op.text));
+  return texts;
+}
+
+}  // namespace
+
+// The prime contractor's A3 ledger has no company in its right half: the
+// classic job prints the defaults of a new record there, a job of blank
+// slots prints only the form, and keeps doing so when refreshed.
+TEST(FormJob, EmptySlotsOfASheetWithoutItsSubcontractor) {
+  CVoklatuDoc doc = SmallProject();
+  const FormJob classic = *SheetJobOfCompany(doc, SheetSide::A3, "P");
+  FormJob blank = *SheetJobOfCompany(doc, SheetSide::A3, "P", EmptySlots::Blank);
+  EXPECT_EQ(blank.printMode, LedgerA3);
+  RefreshJob(blank, doc);
+  EXPECT_EQ(blank.chainList.at(0).company[3], CompanyRecord());
+  EXPECT_EQ(blank.chainList.at(0).company[2].companyId, "P");
+
+  const int rightHalf = 11700;
+  const std::multiset<std::string> withDefaults = TextsFrom(RecordJob(classic).at(0), rightHalf);
+  const std::multiset<std::string> empty = TextsFrom(RecordJob(blank).at(0), rightHalf);
+  for (const char* text : {"契約書第10条第2項に関する権限", "書面による"}) {
+    EXPECT_EQ(withDefaults.count(text), 1u) << text;
+    EXPECT_EQ(empty.count(text), 0u) << text;
+  }
+  EXPECT_TRUE(std::includes(withDefaults.begin(), withDefaults.end(), empty.begin(), empty.end()));
+  EXPECT_LT(empty.size(), withDefaults.size());
 }

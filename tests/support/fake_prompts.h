@@ -14,12 +14,25 @@ class FakePrompts : public UiPrompts {
   QStringList messages;                   // every text shown, in order
   std::deque<bool> okCancelAnswers;       // default: OK
   std::deque<Answer> yesNoCancelAnswers;  // default: Cancel
+  std::deque<bool> yesNoAnswers;          // default: Yes
+  std::deque<bool> dontShowAnswers;       // 「今後表示しない」 ticked; default: not
+  QStringList notices;                    // texts of the information boxes, also in messages
   std::deque<QString> fileNames;          // for open, save and folder dialogs
 
   void Message(QWidget*, const QString& text) override { messages << text; }
   bool OkCancel(QWidget*, const QString& text) override {
     messages << text;
     return Pop(okCancelAnswers, true);
+  }
+  bool YesNo(QWidget*, const QString& text) override {
+    messages << text;
+    return Pop(yesNoAnswers, true);
+  }
+  bool Information(QWidget*, const QString& text, bool offerDontShow) override {
+    messages << text;
+    notices << text;
+    const bool ticked = Pop(dontShowAnswers, false);
+    return offerDontShow && ticked;
   }
   Answer YesNoCancel(QWidget*, const QString& text) override {
     messages << text;

@@ -176,6 +176,36 @@ class CompanyCommandsTest : public QObject {
     QVERIFY(f.doc.IsModified());
   }
 
+  void newSubTakesWorkNameAndPeriodFromItsParent() {
+    Fixture f;
+    f.NewProject("本社ビル新築工事", "元請");
+    CompanyRecord& prime = f.doc.companies.front();
+    prime.text[tf::WorkName] = Sjis("古い名");  // the construction name counts
+    prime.num[nf::PeriodFrom] = 20250401;
+    prime.num[nf::PeriodTo] = 20260331;
+    f.Add("元請", "一次");
+    const CompanyRecord& given = f.dialogs.calls.back().record;
+    QCOMPARE(given.text[tf::WorkName], Sjis("本社ビル新築工事"));
+    QCOMPARE(given.num[nf::PeriodFrom], 20250401);
+    QCOMPARE(given.num[nf::PeriodTo], 20260331);
+    // Deeper tiers take them from their own parent, as it was saved.
+    f.Select(f.Find("一次"));
+    f.dialogs.answers.push_back(true);
+    f.dialogs.edit = [](std::string&, CompanyRecord& record) {
+      record.name = Sjis("一次改");
+      record.text[tf::WorkName] = Sjis("内装工事");
+      record.num[nf::PeriodTo] = 20251231;
+    };
+    f.view.EditCompanyDetails();
+    f.Add("一次改", "二次");
+    const CompanyRecord& second = f.dialogs.calls.back().record;
+    QCOMPARE(second.text[tf::WorkName], Sjis("内装工事"));
+    QCOMPARE(second.num[nf::PeriodFrom], 20250401);
+    QCOMPARE(second.num[nf::PeriodTo], 20251231);
+    QCOMPARE(second.num[nf::ContractDate], 0);  // nothing else is taken
+    QCOMPARE(second.text[tf::WorkContent], std::string());
+  }
+
   void addCancelledChangesNothing() {
     Fixture f;
     f.NewProject("工事", "元請");

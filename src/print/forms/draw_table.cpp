@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace draw_table {
@@ -39,6 +40,8 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
       return Sjis(company.num[c.field] == c.value ? "■" : "□");
     case Kind::Computed:
       return c.computed(company);
+    case Kind::Ext:
+      return ExtValue(company, c.ext);
     case Kind::None:
     case Kind::Num:
     case Kind::Qualification:
@@ -68,6 +71,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
       case Op::DrawOval:
         canvas.DrawOval(x, y, r.w, r.h);
         continue;
+      case Op::DrawImage:
+        canvas.DrawImage(x, y, r.w, r.h, TextOf(r.content, company, subject));
+        continue;
       default:
         break;
     }
@@ -90,6 +96,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
         break;
       case Op::PutEraDateSpaced:
         canvas.PutEraDateSpaced(x, y, company.num[r.content.field]);
+        break;
+      case Op::PutBirthDate:
+        canvas.PutBirthDate(x, y, company.num[r.content.field]);
         break;
       case Op::PutQualification: {
         const QualificationSlot& q = r.content.qualification;

@@ -21,12 +21,14 @@ enum class Op {
   DrawBox,
   DrawThickBox,
   DrawOval,
+  DrawImage,  // the picture file named by the content's text, into (x, y, w, h)
   PutText,
   PutWrappedText,
   PutWrappedColumns,
   PutColumnText,
   PutEraDate,
   PutEraDateSpaced,
+  PutBirthDate,
   PutQualification,
 };
 
@@ -65,7 +67,8 @@ struct Content {
     Qualification,
     PerTier,
     Mark,
-    Computed
+    Computed,
+    Ext
   };
   Kind kind = Kind::None;
   // UTF-8: the label; the text after the construction name; the texts of the
@@ -75,7 +78,8 @@ struct Content {
   int value = 0;  // Mark: the value of num[field] that is marked
   QualificationSlot qualification{};
   TextFn computed = nullptr;
-  int slot = -1;  // chain slot whose company the row reads; −1 for the subject's
+  const char* ext = nullptr;  // Ext: the extension field's name
+  int slot = -1;              // chain slot whose company the row reads; −1 for the subject's
   Condition when{};
 };
 
@@ -111,6 +115,8 @@ constexpr Content Mark(int numField, int value) {
 constexpr Content Computed(TextFn text) {
   return {.kind = Content::Kind::Computed, .computed = text};
 }
+// The value of an extension field.
+constexpr Content Ext(const char* name) { return {.kind = Content::Kind::Ext, .ext = name}; }
 
 // Conditions: the content drawn only when num[field] = value (a ring or a
 // line with no content of its own: If(field, value)), or only for the prime

@@ -12,6 +12,7 @@
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
+  canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
   DrawFormPage(canvas, job, page);
 }
 

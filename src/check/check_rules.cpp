@@ -1,11 +1,11 @@
 #include "check/check_rules.h"
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "check/calendar.h"
 #include "check/thresholds.h"
+#include "check/words.h"
 #include "model/extension_fields.h"
 #include "model/fields.h"
 #include "model/sjis.h"
@@ -41,15 +41,6 @@ bool IsBlank(std::string_view text) {
     return false;
   }
   return true;
-}
-
-const std::string& Cp932(const char* utf8) {
-  // The few fixed words put into slots, converted once each.
-  static thread_local std::deque<std::pair<const char*, std::string>> cache;  // stable refs
-  for (const auto& [key, value] : cache)
-    if (key == utf8) return value;
-  cache.emplace_back(utf8, Sjis(utf8));
-  return cache.back().second;
 }
 
 bool HoldsLicence(const CompanyRecord& r) {
@@ -153,7 +144,7 @@ std::int32_t NeededUntil(const ProjectFacts& p, const CompanyRecord& r) {
 
 std::string NeededUntilText(const ProjectFacts& p, const CompanyRecord& r) {
   const std::int32_t until = NeededUntil(p, r);
-  return Cp932(until == r.num[nf::PeriodTo] ? "工期の終わり" : "今日") + DateText(until);
+  return Word(until == r.num[nf::PeriodTo] ? "工期の終わり" : "今日") + DateText(until);
 }
 
 O LicenceExpired(const Rule& rule, const ProjectFacts& p, const CompanyFacts& c, MessageSlots& s) {
@@ -232,10 +223,10 @@ O PeriodOutsideParent(const Rule&, const ProjectFacts&, const CompanyFacts& c, M
       !IsCalendarDate(parentTo))
     return O::Pass;
   if (from >= parentFrom && to <= parentTo) return O::Pass;
-  const std::string& dash = Cp932("～");
+  const std::string& dash = Word("～");
   s.date = DateText(from) + dash + DateText(to);
-  s.value = Cp932("「") + c.parent->name + Cp932("」の工期（") + DateText(parentFrom) + dash +
-            DateText(parentTo) + Cp932("）");
+  s.value = Word("「") + c.parent->name + Word("」の工期（") + DateText(parentFrom) + dash +
+            DateText(parentTo) + Word("）");
   return O::Hit;
 }
 
@@ -263,7 +254,7 @@ constexpr char kBasisLedger[] = "建設業法第24条の8、同法施行令第7�
 constexpr char kBasisLedgerItems[] = "建設業法施行規則第14条の2（施工体制台帳の記載事項）";
 constexpr char kBasisContract[] = "建設業法第19条第1項（書面による契約）";
 constexpr char kBasisInsurance[] =
-    "建設業法施行規則第14条の2（健康保険等の加入状況）、社会保険の加入に関する下請指導ガイドライン";
+    "建設業法施行規則第14条の2（健康保険等の加入状況）、下請指導ガイドライン";
 constexpr char kNotReadable[] = "{会社}：{項目}「{値}」を日付として読めません";
 
 constexpr Rule Licence(const char* id, S severity, const char* item, const char* message,

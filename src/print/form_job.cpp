@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "check/calendar.h"
+#include "check/check_sheets.h"
 #include "model/voklatu_doc.h"
 
 namespace {
@@ -59,6 +61,15 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     case NoticeRightA4:
       job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId, job.emptySlots);
       break;
+    case CheckList:
+    case Overview: {
+      const std::int32_t today = TodayDate();
+      const CheckReport report = CheckProject(doc.companies, today);
+      job.list = job.printMode == CheckList
+                     ? FindingsSheet(report, doc.projectName, today)
+                     : OverviewSheet(doc.companies, report, doc.projectName, today);
+      break;
+    }
     default:
       job.chainList.clear();
       break;
@@ -66,5 +77,6 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
+  if (job.printMode == CheckList || job.printMode == Overview) return ListPageCount(job.list);
   return PageCount(job.printMode, static_cast<int>(job.chainList.size()));
 }

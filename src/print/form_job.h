@@ -18,7 +18,7 @@ std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, Tre
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
                                          const std::string& companyId,
                                          EmptySlots empty = EmptySlots::NewCompanyDefaults);
-// A project-wide form (modes 7 to 9); its rows are built by RefreshJob.
+// A project-wide form (modes 7 to 11); its rows or list are built by RefreshJob.
 FormJob ProjectJob(int printMode);
 
 // The start of every preview or print: the rows of a project-wide form are

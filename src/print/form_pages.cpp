@@ -1,5 +1,6 @@
 #include "print/form_pages.h"
 
+#include "print/form_job.h"
 #include "print/forms/forms.h"
 #include "print/print_mode.h"
 
@@ -18,6 +19,9 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
       return DrawEngineersLedgerPage(canvas, rows, page, job.projectName);
     case RoleTable:
       return DrawRoleTablePage(canvas, rows, page, job.projectName);
+    case CheckList:
+    case Overview:
+      return DrawListPage(canvas, job.list, page);
     default:
       break;
   }
@@ -45,7 +49,7 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
 
 std::vector<RecordedPage> RecordJob(const FormJob& job) {
   RecordingCanvas canvas;
-  const int pages = PageCount(job.printMode, static_cast<int>(job.chainList.size()));
+  const int pages = JobPageCount(job);
   for (int page = 1; page <= pages; ++page) {
     canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
     DrawFormPage(canvas, job, page);

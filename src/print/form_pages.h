@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "print/form_canvas.h"
+#include "print/list_sheet.h"
 #include "print/recording_canvas.h"
 #include "print/tier_chain.h"
 
@@ -12,6 +13,7 @@ struct FormJob {
   std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
   std::string projectName;           // code page 932
   std::string sheetCompanyId;        // modes 1-6: the company the sheet is of
+  ListSheet list;                    // modes 10, 11: the list of the checks
   // Modes 1-6: what the chain's slots without a company hold. The classic
   // sheets keep the new-company defaults; a sheet that prints nothing for an
   // absent company sets Blank where its job is made.

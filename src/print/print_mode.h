@@ -13,6 +13,8 @@ enum PrintMode : int {
   OrgChart = 7,
   EngineersLedger = 8,
   RoleTable = 9,
+  CheckList = 10,  // チェック結果: the findings (A4)
+  Overview = 11,   // 施工体制確認一覧表 (A3 landscape)
 };
 
 PaperSize PaperOf(int printMode);

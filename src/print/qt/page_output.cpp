@@ -75,7 +75,14 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
 }
 
 bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
-  const std::string text = OpsText(RecordJob(job));
+  return WriteText(OpsText(RecordJob(job)), path, error);
+}
+
+bool WriteJobCsv(const FormJob& job, const QString& path, QString& error) {
+  return WriteText(ListCsv(job.list), path, error);
+}
+
+bool WriteText(const std::string& text, const QString& path, QString& error) {
   if (path == QLatin1String("-")) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);

@@ -241,7 +241,9 @@ int RunExportOne(const Invocation& in) {
     request.companyId = QString::fromStdString(in.Detail("company"));
     request.format = QString::fromStdString(in.Detail("format", "pdf"));
     request.projectFile = Decoded(in.files.front());
-    return RunExport(request);
+    const int status = RunExport(request);
+    if (status == kExportUsageError) Print(stderr, "\n" + Usage());
+    return status;
   });
 }
 

@@ -22,6 +22,14 @@ QString ErrorText(const FileResult& result) {
   return QString::fromStdString(result.error);
 }
 
+// The notice after a save, until the user ticks 「今後表示しない」.
+void ShowSaveNotice(QWidget* parent) {
+  const QString key = QStringLiteral("Settings/HideSaveNotice");
+  if (AppSettings().value(key, false).toBool()) return;
+  if (UiPrompts::Current().Information(parent, QString::fromUtf8(SaveNoticeText()), true))
+    AppSettings().setValue(key, true);
+}
+
 }  // namespace
 
 QString ProposedFileName(const QString& title) {
@@ -55,13 +63,20 @@ bool DocumentSequence::OpenWithDialog(QWidget* parent) {
 
 bool DocumentSequence::Open(QWidget* parent, const QString& path) {
   if (!SaveModified(parent)) return false;
-  const FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  if (!result.ok && result.utf8) {
+    if (!UiPrompts::Current().YesNo(parent,
+                                    QStringLiteral("UTF-8 のファイルです。変換して開きますか？")))
+      return false;
+    result = OpenDocumentFile(doc_, LocalPath(path), Utf8Files::Convert);
+  }
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     if (!QFileInfo::exists(path)) recent_.Remove(path);
     return false;
   }
-  recent_.Add(path);
+  // A converted file is no project file: it stays out of the list.
+  if (!result.utf8) recent_.Add(path);
   if (onOpened) onOpened();
   if (!result.read.warnings.empty()) {
     QStringList lines;
@@ -118,7 +133,7 @@ bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
-  UiPrompts::Current().Message(parent, QString::fromUtf8(SaveNoticeText()));
+  ShowSaveNotice(parent);
   recent_.Add(path);
   if (onSaved) onSaved();
   return true;

@@ -15,6 +15,7 @@
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
+#include "print/qt/print_jobs.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -27,12 +28,14 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   auto* scroller = new QScrollArea;
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
+  scroller->setWidgetResizable(true);  // the form grows with the window
   setCentralWidget(scroller);
   BuildMenus();
   BuildStatusBar();
   resize(800, 600);
 
   sequence_.onOpened = [this] { OnInitialUpdate(); };
+  doc_.onModifiedChanged = [this] { setWindowModified(doc_.IsModified()); };
   sequence_.onSaved = [this] {
     UpdateCaption();
     UpdateRecentMenu();
@@ -45,7 +48,7 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { doc_.onModifiedChanged = nullptr; }
 
 void CMainFrame::BuildMenus() {
   fileMenu_ = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -77,6 +80,8 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  print->addAction(QString::fromUtf8(kSavePdfText), this,
+                   [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
                    [this] { ExportAllWithProgress(this, doc_); });
 
@@ -118,13 +123,15 @@ void CMainFrame::OnInitialUpdate() {
 }
 
 void CMainFrame::ShrinkToFit() {
-  const QSize form = view_->size();
+  const QSize form = view_->minimumSize();
   const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   resize(std::min(width(), form.width()), std::min(height(), form.height() + chrome));
 }
 
 void CMainFrame::UpdateCaption() {
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral(" - ヴォクラ(Ver1.4.2)"));
+  // "[*]" shows as "*" while the project has unsaved changes.
+  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  setWindowModified(doc_.IsModified());
 }
 
 void CMainFrame::UpdateRecentMenu() {

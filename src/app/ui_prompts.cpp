@@ -1,12 +1,15 @@
 #include "app/ui_prompts.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/recent_files.h"
@@ -96,6 +99,17 @@ class DialogPrompts : public UiPrompts {
   }
   QString ExistingDirectory(QWidget* parent) override {
     return QFileDialog::getExistingDirectory(parent);
+  }
+  QString SavePdfFileName(QWidget* parent, const QString& proposed) override {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), proposed,
+                                        QStringLiteral("PDF (*.pdf)"));
+  }
+  void Done(QWidget* parent, const QString& text, const QString& folder) override {
+    QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok, parent);
+    QPushButton* open = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   }
 };
 

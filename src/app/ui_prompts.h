@@ -25,6 +25,12 @@ class UiPrompts {
   virtual QString SaveFileName(QWidget* parent, const QString& proposed) = 0;
   // A folder chooser; empty when cancelled.
   virtual QString ExistingDirectory(QWidget* parent) = 0;
+  // The save dialog of a PDF file (filter "PDF (*.pdf)") starting at the
+  // proposed path; empty when cancelled.
+  virtual QString SavePdfFileName(QWidget* parent, const QString& proposed) = 0;
+  // A message that work is done (information icon), with OK and a
+  // 「フォルダを開く」 button that opens folder in the file manager.
+  virtual void Done(QWidget* parent, const QString& text, const QString& folder) = 0;
 
   // The prompts in use: the real dialogs unless a test installed others.
   static UiPrompts& Current();

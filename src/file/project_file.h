@@ -56,11 +56,17 @@ struct FileResult {
   bool ok = false;
   std::string error;       // UTF-8, when !ok
   ProjectReadResult read;  // for LoadProjectFile
+  bool utf8 = false;       // the file is UTF-8 text (refused, or converted)
 };
+
+// What a read does with a file saved as UTF-8 (see utf8_text.h): refuse it
+// (utf8 set, with a message saying so), or convert it to code page 932 first
+// (refused, naming the line, when a character has no code page 932 form).
+enum class Utf8Files { Refuse, Convert };
 
 // Reads a file into a fresh result; the caller swaps it into the document
 // only on success, so a refused file changes nothing.
-FileResult LoadProjectFile(const std::string& path);
+FileResult LoadProjectFile(const std::string& path, Utf8Files utf8 = Utf8Files::Refuse);
 // Writes atomically: a temporary file in the target's folder, flushed to disk,
 // then renamed over the target. On error the old file is untouched.
 FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
@@ -70,6 +76,9 @@ FileResult SaveProjectFile(const std::string& path, const std::string& projectNa
 // title (the file name) are replaced and it is not modified; on any failure
 // it is left exactly as it was. Save: on success the TABs of projectName are
 // replaced by spaces in the document too, path and title become the file's
-// and the modified flag is cleared; on failure nothing changes.
-FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path);
+// and the modified flag is cleared; on failure nothing changes. A converted
+// UTF-8 file gives a document with the file's name as its title but no file
+// and modified, so that saving asks where and never writes over the file.
+FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path,
+                            Utf8Files utf8 = Utf8Files::Refuse);
 FileResult SaveDocumentFile(CVoklatuDoc& doc, const std::string& path);

@@ -4,36 +4,36 @@
 
 #include "check/calendar.h"
 #include "check/check_sheets.h"
+#include "model/company_index.h"
 #include "model/voklatu_doc.h"
 
-namespace {
+namespace {}  // namespace
 
-std::optional<FormJob> SheetJob(SheetSide side, const CVoklatuDoc& doc,
-                                std::vector<TierChain> chain, const std::string& companyId,
-                                EmptySlots empty) {
-  if (chain.empty()) return std::nullopt;
+std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const CompanyIndex& index,
+                                        const CompanyRecord& company, EmptySlots empty) {
   FormJob job;
   job.emptySlots = empty;
-  job.printMode = SheetMode(side, chain.front().company[3].tier);
-  job.chainList = std::move(chain);
+  job.chainList = BuildChainOfRecord(doc, index, company, empty);
+  job.printMode = SheetMode(side, job.chainList.front().company[3].tier);
   job.projectName = doc.projectName;
-  job.sheetCompanyId = companyId;
+  job.sheetCompany = &company;
+  job.sheetCompanyId = company.companyId;
   return job;
 }
-
-}  // namespace
 
 std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
                                            EmptySlots empty) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return std::nullopt;
-  const std::string id = s->companyId;
-  return SheetJob(side, doc, BuildSelectedChain(doc, selected, empty), id, empty);
+  return SheetJobOfRecord(doc, side, CompanyIndex(doc.companies), *s, empty);
 }
 
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
                                          const std::string& companyId, EmptySlots empty) {
-  return SheetJob(side, doc, BuildChainOfCompany(doc, companyId, empty), companyId, empty);
+  const CompanyIndex index(doc.companies);
+  const std::vector<const CompanyRecord*>& holders = index.Holding(companyId);
+  if (holders.empty()) return std::nullopt;
+  return SheetJobOfRecord(doc, side, index, *holders.front(), empty);
 }
 
 FormJob ProjectJob(int printMode) {
@@ -58,9 +58,16 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     case LedgerRightA4:
     case NoticeA3:
     case NoticeLeftA4:
-    case NoticeRightA4:
-      job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId, job.emptySlots);
+    case NoticeRightA4: {
+      // The sheet's own record while it is in the document, else nothing.
+      const CompanyIndex index(doc.companies);
+      const bool present =
+          index.Contains(job.sheetCompany) && job.sheetCompany->companyId == job.sheetCompanyId;
+      job.chainList.clear();
+      if (present)
+        job.chainList = BuildChainOfRecord(doc, index, *job.sheetCompany, job.emptySlots);
       break;
+    }
     case CheckList:
     case Overview: {
       const std::int32_t today = TodayDate();

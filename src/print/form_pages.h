@@ -12,8 +12,11 @@ struct FormJob {
   int printMode = 0;
   std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
   std::string projectName;           // code page 932
-  std::string sheetCompanyId;        // modes 1-6: the company the sheet is of
-  ListSheet list;                    // modes 10, 11: the list of the checks
+  // Modes 1-6: the company the sheet is of (its record, and its number to
+  // tell it from a record made later in the same place).
+  const CompanyRecord* sheetCompany = nullptr;
+  std::string sheetCompanyId;
+  ListSheet list;  // modes 10, 11: the list of the checks
   // Modes 1-6: what the chain's slots without a company hold. The classic
   // sheets keep the new-company defaults; a sheet that prints nothing for an
   // absent company sets Blank where its job is made.

@@ -9,6 +9,7 @@
 #include "model/company_record.h"
 
 class CVoklatuDoc;
+class CompanyIndex;
 
 struct TierChain {
   std::array<std::string, 5> placedId;        // companyId placed at tier k in this row
@@ -42,10 +43,13 @@ const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected);
 std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected,
                                           EmptySlots empty = EmptySlots::NewCompanyDefaults);
 
-// The same, for a company found by its companyId (used to rebuild a
-// one-company job with the current data); empty when the company is gone.
+// The same, for the first company holding the companyId; empty when none does.
 std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId,
                                            EmptySlots empty = EmptySlots::NewCompanyDefaults);
+// The same, for a record of the document, its orderers found in the index.
+std::vector<TierChain> BuildChainOfRecord(CVoklatuDoc& doc, const CompanyIndex& index,
+                                          const CompanyRecord& company,
+                                          EmptySlots empty = EmptySlots::NewCompanyDefaults);
 
 // The company tree cut into rows with connector flags; at least one row.
 // chartRules: true for the organization chart and the engineers ledger

@@ -62,6 +62,18 @@ inline constexpr std::array<FormControl, 18> kMainForm{{
 }};
 // clang-format on
 
+// How a control follows a window larger than the form: the tree grows both
+// ways, the construction name grows in width, the title stays centred, and
+// the groups right of the tree keep their place at the right edge.
+enum class FormAnchor { Fixed, Grow, GrowWidth, Centre, Right };
+constexpr int kFormTreeRight = 158;  // right edge of the tree, dialog units
+constexpr FormAnchor AnchorOf(const FormControl& control) {
+  if (control.kind == FormKind::Tree) return FormAnchor::Grow;
+  if (control.id == kIdProjectName) return FormAnchor::GrowWidth;
+  if (control.id == 1031) return FormAnchor::Centre;
+  return control.x > kFormTreeRight ? FormAnchor::Right : FormAnchor::Fixed;
+}
+
 // The three frames around the groups on the right (hint, sheet buttons,
 // project-wide buttons) as left, top, right, bottom in pixels of the original
 // layout, whose character cell was 7 × 12 pixels; they are converted to

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/sjis.h"
 #include "view/company_tree.h"
@@ -55,7 +57,8 @@ CVoklatuView::~CVoklatuView() = default;
 
 void CVoklatuView::BuildForm() {
   const DialogUnits units(font());
-  setFixedSize(units.X(kFormWidth), units.Y(kFormHeight));
+  setMinimumSize(units.X(kFormWidth), units.Y(kFormHeight));
+  resize(minimumSize());
   for (const FormControl& row : kMainForm) {
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -77,6 +80,8 @@ void CVoklatuView::BuildForm() {
       }
     }
     widget->setGeometry(units.Rect(row.x, row.y, row.width, row.height));
+    anchors_.emplace_back(widget, AnchorOf(row));
+    places_.push_back(widget->geometry());
     if (row.id != 0) controls_[row.id] = widget;
   }
   nameField_ = static_cast<QLabel*>(controls_.at(kIdProjectName));
@@ -85,9 +90,10 @@ void CVoklatuView::BuildForm() {
     // Pixels of the original cell → dialog units → pixels of this font.
     const auto ux = [](int px) { return px * 4.0 / kFrameCellWidth; };
     const auto uy = [](int px) { return px * 8.0 / kFrameCellHeight; };
-    frames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
-                     QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
+    baseFrames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
+                         QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
   }
+  frames_ = baseFrames_;
 
   companyMenu_ = new QMenu(this);
   for (const CompanyMenuEntry& entry : kCompanyMenu) {
@@ -115,10 +121,11 @@ void CVoklatuView::ShowProjectName() {
   nameField_->setText(QString::fromStdString(Utf8(doc_.projectName)));
 }
 
-QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name) {
+QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name,
+                                       bool select) {
   const QStringList label{QString::fromStdString(Utf8(name))};
   auto* item = parent ? new QTreeWidgetItem(parent, label) : new QTreeWidgetItem(tree_, label);
-  tree_->setCurrentItem(item);
+  if (select) tree_->setCurrentItem(item);
   return item;
 }
 
@@ -127,19 +134,19 @@ void CVoklatuView::RebuildTree() {
   // Handles of the old nodes are gone; clear them first so that a parent
   // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
+  // The node of the nearest earlier company holding each number: a company
+  // whose parent is not among the earlier ones goes to the root, and of two
+  // companies with one number (a hand-edited file) the nearer is the parent.
+  std::unordered_map<std::string_view, QTreeWidgetItem*> nodeOfId;
+  nodeOfId.reserve(doc_.companies.size());
   bool first = true;
-  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
-    QTreeWidgetItem* parent = nullptr;
-    if (!first) {
-      // A company whose parent is not among the earlier ones goes to the root.
-      for (const auto& other : doc_.companies)
-        if (other.companyId == it->parentId && other.treeItem != nullptr)
-          parent = CompanyTree::Item(other.treeItem);
-    }
+  for (CompanyRecord& record : doc_.companies) {
+    const auto parent = first ? nodeOfId.end() : nodeOfId.find(record.parentId);
     first = false;
-    CompanyRecord record = *it;
-    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
-    doc_.ReplaceCompany(it, record);
+    QTreeWidgetItem* node =
+        AddNode(parent == nodeOfId.end() ? nullptr : parent->second, record.name, false);
+    record.treeItem = CompanyTree::Handle(node);
+    nodeOfId[record.companyId] = node;
   }
   tree_->expandAll();
   if (!doc_.companies.empty())
@@ -197,6 +204,32 @@ void CVoklatuView::RunCommand(FormCommand command) {
       DeleteCompany();
       break;
   }
+}
+
+void CVoklatuView::resizeEvent(QResizeEvent*) {
+  const int dx = std::max(0, width() - minimumWidth());
+  const int dy = std::max(0, height() - minimumHeight());
+  for (std::size_t i = 0; i < anchors_.size(); ++i) {
+    QRect place = places_[i];
+    switch (anchors_[i].second) {
+      case FormAnchor::Fixed:
+        break;
+      case FormAnchor::Grow:
+        place.adjust(0, 0, dx, dy);
+        break;
+      case FormAnchor::GrowWidth:
+        place.adjust(0, 0, dx, 0);
+        break;
+      case FormAnchor::Centre:
+        place.translate(dx / 2, 0);
+        break;
+      case FormAnchor::Right:
+        place.translate(dx, 0);
+        break;
+    }
+    anchors_[i].first->setGeometry(place);
+  }
+  for (int i = 0; i < baseFrames_.size(); ++i) frames_[i] = baseFrames_[i].translated(dx, 0);
 }
 
 void CVoklatuView::paintEvent(QPaintEvent*) {

@@ -61,12 +61,14 @@ class CVoklatuView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
   void ShowProjectName();
   std::optional<CVoklatuDoc::Position> SelectedCompany();
-  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name);
+  // A node for a company, made the current one unless select is false.
+  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name, bool select = true);
 
   CVoklatuDoc& doc_;
   EntryDialogs& dialogs_;
@@ -75,5 +77,8 @@ class CVoklatuView : public QWidget {
   QLabel* nameField_ = nullptr;
   QMenu* companyMenu_ = nullptr;
   std::map<int, QWidget*> controls_;
-  QList<QRect> frames_;
+  // Each control with its place on a form of the minimum size.
+  std::vector<std::pair<QWidget*, FormAnchor>> anchors_;
+  std::vector<QRect> places_;
+  QList<QRect> baseFrames_, frames_;
 };

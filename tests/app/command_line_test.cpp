@@ -199,6 +199,46 @@ class CommandLineTest : public QObject {
     run = RunWith(dir, {"--check", dir.filePath("missing.vkt")});
     QCOMPARE(run.status, std::optional<int>(1));
     QVERIFY(!run.err.isEmpty());
+
+    // The lists of the checks as files: CSV in code page 932, and the printed pages.
+    const QString csv = dir.filePath("overview.csv");
+    run = RunWith(dir, {"--export", csv, "--form", "overview", "--format", "csv", path});
+    QCOMPARE(run.status, std::optional<int>(0));
+    const QStringList rows =
+        QString::fromStdString(Utf8(ReadAll(csv).toStdString())).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + 3 + 3);  // header, companies, 元請計 一次計 合計
+    QVERIFY2(rows[0].startsWith("次数,会社名,注文者,工事内容,契約金額"), qPrintable(rows[0]));
+    QVERIFY2(rows[2].startsWith("一次,下請工業S1,元請建設,,\"60,000,000\""), qPrintable(rows[2]));
+    QVERIFY2(rows.last().startsWith("合計,3社,,,\"370,000,000\""), qPrintable(rows.last()));
+    const QString pdf = dir.filePath("checks.pdf");
+    run = RunWith(dir, {"--export", pdf, "--form", "checks", path});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+    run = RunWith(dir, {"--export", csv, "--form", "roles", "--format", "csv", path});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY2(run.err.contains("--format csv は --form checks と overview だけです。"),
+             qPrintable(run.err));
+  }
+
+  void companyNumberHeldTwiceIsAUsageError() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("twice.vkt");
+    const FileResult source = LoadProjectFile((kData + "/two_companies.vkt").toStdString());
+    QVERIFY(source.ok);
+    CVoklatuDoc::CompanyList companies = source.read.companies;
+    CompanyRecord& twin = companies.back();
+    twin.companyId = companies.front().companyId;
+    twin.parentId = companies.front().parentId;
+    QVERIFY(SaveProjectFile(file.toStdString(), source.read.projectName, companies).ok);
+    const QString out = dir.filePath("out.pdf");
+    const Run run = RunWith(
+        dir, {"--export", out, "--form", "sheet-a3", "--company", "2004040112000105", file});
+    QCOMPARE(run.status, std::optional<int>(2));
+    QVERIFY2(
+        run.err.contains("会社番号 2004040112000105 の会社が2社あります（山田建設（階層0）、あ"),
+        qPrintable(run.err));
+    QVERIFY(run.err.contains("使い方:"));
+    QVERIFY(!QFile::exists(out));
   }
 
   void usageErrors() {

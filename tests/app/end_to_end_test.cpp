@@ -185,11 +185,11 @@ class EndToEndTest : public QObject {
     {
       Window w;
       CVoklatuView* view = w.view();
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("無題") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("無題") + kSuffix);
       EnterPrime(QStringLiteral("市民会館改修工事"), QStringLiteral("大和建設株式会社"));
       Click(view, 57600);
       QCOMPARE(w.doc.companies.size(), std::size_t(1));
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("市民会館改修工事") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("市民会館改修工事*") + kSuffix);
       QCOMPARE(static_cast<QLabel*>(view->control(kIdProjectName))->text(),
                QStringLiteral("市民会館改修工事"));
       QVERIFY(w.doc.IsModified());
@@ -240,7 +240,7 @@ class EndToEndTest : public QObject {
       QVERIFY(QFileInfo::exists(saved));
       QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
       QVERIFY(!w.doc.IsModified());
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("市民会館.vkt") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("市民会館.vkt") + kSuffix);
       QCOMPARE(w.recent.files(), QStringList{saved});
       // A second save goes to the same file without asking for a name.
       w.Key(Qt::Key_S);
@@ -259,7 +259,7 @@ class EndToEndTest : public QObject {
     QVERIFY(WithoutNodes(again.doc.companies) == records);
     shape.last() = QStringLiteral("selected: 大和建設株式会社");
     QCOMPARE(Shape(again.view()->tree()), shape);
-    QCOMPARE(again.frame.windowTitle(), QStringLiteral("市民会館.vkt") + kSuffix);
+    QCOMPARE(ShownCaption(&again.frame), QStringLiteral("市民会館.vkt") + kSuffix);
   }
 
   // Opening another file on unsaved work: Cancel keeps it, No drops it,
@@ -296,7 +296,7 @@ class EndToEndTest : public QObject {
     w.Key(Qt::Key_O);
     QCOMPARE(w.doc.projectName, Sjis("第二工事"));
     QCOMPARE(ReadAll(first), firstBytes);
-    QCOMPARE(w.frame.windowTitle(), QStringLiteral("second.vkt") + kSuffix);
+    QCOMPARE(ShownCaption(&w.frame), QStringLiteral("second.vkt") + kSuffix);
 
     // Back to the first file: its change is lost, so edit it again and open
     // the second with Yes.

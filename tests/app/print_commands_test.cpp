@@ -23,7 +23,7 @@ class FakePresenter : public PrintPresenter {
   ~FakePresenter() override { PrintPresenter::Install(nullptr); }
   int previews = 0;
   int printDialogs = 0;
-  void Preview(QWidget*, QPrinter&, const PaintPages&) override { ++previews; }
+  void Preview(QWidget*, QPrinter&, const PaintPages&, const SavePdf&) override { ++previews; }
   bool ChoosePrinter(QWidget*, QPrinter&) override {
     ++printDialogs;
     return false;

@@ -12,9 +12,13 @@ namespace {
 const std::string kHeader140 = "VOKLA\tDATA\tVER\t140\n";
 const std::string kHeader150 = "VOKLA\tDATA\tVER\t150\n";
 
-// A company line of 125 fields with the given pathKey, then the extra fields.
+// A company line of 125 fields (texts empty, numbers 0) with the given
+// pathKey and the number at its end, then the extra fields.
 std::string Line(const std::string& pathKey, const std::string& extra = "") {
-  return "1\t0\t0\tA" + std::string(121, '\t') + pathKey + extra + "\n";
+  std::string numbers;
+  for (int i = 0; i < 20; ++i) numbers += "0\t";
+  const std::string id = pathKey.substr(pathKey.rfind('/') + 1);
+  return id + "\t0\t0\tA" + std::string(101, '\t') + numbers + pathKey + extra + "\n";
 }
 
 }  // namespace

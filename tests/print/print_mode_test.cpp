@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -103,6 +104,37 @@ TEST(FormJob, RefreshTakesTheCurrentDataOfTheSheetsCompany) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].ops.empty());
   EXPECT_EQ(pages[0].paper, PaperSize::A3);
+}
+
+TEST(FormJob, CompaniesSharingANumberAreAddressedByTheirRecord) {
+  // A hand-edited file: a second A after the first, with a child C; each job
+  // keeps its own record through a refresh, and C's orderer is the A above it.
+  CVoklatuDoc doc = SmallProject();
+  const struct {
+    const char *id, *parent, *name;
+    int tier;
+  } added[] = {{"A", "P", "second", 1}, {"C", "A", "child", 2}};
+  for (const auto& a : added) {
+    CompanyRecord r;
+    r.companyId = a.id;
+    r.parentId = a.parent;
+    r.name = a.name;
+    r.tier = a.tier;
+    doc.AppendCompany(r);
+  }
+  const CompanyRecord& second = *std::next(doc.companies.begin(), 3);
+  const CompanyRecord& child = doc.companies.back();
+  doc.companies.back().treeItem = &child;
+  const CompanyIndex index(doc.companies);
+  FormJob job = *SheetJobOfRecord(doc, SheetSide::A3, index, second);
+  EXPECT_EQ(job.chainList.at(0).company[3].name, "second");
+  RefreshJob(job, doc);
+  ASSERT_EQ(job.chainList.size(), 1u);
+  EXPECT_EQ(job.chainList[0].company[3].name, "second");
+  const FormJob notice = *SheetJobOfSelection(doc, SheetSide::A3, &child);
+  EXPECT_EQ(notice.chainList.at(0).company[2].name, "second");
+  // B, below the first A, keeps the first as its orderer.
+  EXPECT_EQ(SheetJobOfCompany(doc, SheetSide::A3, "B")->chainList.at(0).company[2].name, "A");
 }
 
 TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {

@@ -18,6 +18,8 @@ class FakePrompts : public UiPrompts {
   std::deque<bool> dontShowAnswers;       // 「今後表示しない」 ticked; default: not
   QStringList notices;                    // texts of the information boxes, also in messages
   std::deque<QString> fileNames;          // for open, save and folder dialogs
+  QStringList proposedFiles;              // what each save dialog proposed
+  QStringList doneFolders;                // the folder of each Done message
 
   void Message(QWidget*, const QString& text) override { messages << text; }
   bool OkCancel(QWidget*, const QString& text) override {
@@ -39,7 +41,18 @@ class FakePrompts : public UiPrompts {
     return Pop(yesNoCancelAnswers, Answer::Cancel);
   }
   QString OpenFileName(QWidget*) override { return Pop(fileNames, QString()); }
-  QString SaveFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
+  QString SaveFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  QString SavePdfFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  void Done(QWidget*, const QString& text, const QString& folder) override {
+    messages << text;
+    doneFolders << folder;
+  }
   QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
 
  private:

@@ -1,10 +1,12 @@
 #pragma once
 // A PrintPresenter for tests: renders each preview and print into a PDF
 // instead of showing a window, and reads back its pages and paper (pdfinfo).
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "print/qt/print_jobs.h"
@@ -18,13 +20,19 @@ class PdfPresenter : public PrintPresenter {
     bool preview;
     int pages;
     QString paper;  // "A3 landscape", "A4 portrait"
+    QString title;  // the PDF's title: the job's name
+    QString file;
   };
   std::vector<Shown> shown;
   bool printAnswer = true;
   int printDialogs = 0;
+  // The paper the user picks in the preview's page setup before it renders
+  // (none: the sheet's own).
+  std::optional<QPageLayout> pickedPaper;
 
-  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint) override {
+  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint, const SavePdf&) override {
     ToFile(printer);
+    if (pickedPaper) printer.setPageLayout(*pickedPaper);
     paint(printer);
     Record(true);
   }
@@ -52,11 +60,12 @@ class PdfPresenter : public PrintPresenter {
     QProcess info;
     info.start("pdfinfo", {file_});
     info.waitForFinished(30000);
-    Shown s{preview, 0, QString()};
+    Shown s{preview, 0, QString(), QString(), file_};
     static const QRegularExpression size(
         QStringLiteral("^Page size:\\s+(\\d+) x (\\d+) pts \\((A\\d)\\)"));
     for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
       if (line.startsWith("Pages:")) s.pages = line.mid(6).trimmed().toInt();
+      if (line.startsWith("Title:")) s.title = line.mid(6).trimmed();
       const QRegularExpressionMatch m = size.match(line);
       if (m.hasMatch())
         s.paper = m.captured(3) +

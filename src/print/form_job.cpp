@@ -84,6 +84,6 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
-  if (job.printMode == CheckList || job.printMode == Overview) return ListPageCount(job.list);
+  if (IsCheckList(job.printMode)) return ListPageCount(job.list);
   return PageCount(job.printMode, static_cast<int>(job.chainList.size()));
 }

@@ -17,6 +17,9 @@ enum PrintMode : int {
   Overview = 11,   // 施工体制確認一覧表 (A3 landscape)
 };
 
+// The lists of the checks, printed from the findings rather than the tree.
+inline bool IsCheckList(int printMode) { return printMode == CheckList || printMode == Overview; }
+
 PaperSize PaperOf(int printMode);
 Orientation OrientationOf(int printMode);
 // Rows per page of the project-wide forms (4, 3, 4), 0 for the others.

@@ -35,6 +35,7 @@ void CVoklatuView::NewProject() {
   doc_.AppendCompany(record);
   doc_.SetModifiedFlag(true);
   emit titleChanged();
+  emit documentEdited();
 }
 
 void CVoklatuView::AddSubcontractor() {
@@ -62,32 +63,49 @@ void CVoklatuView::AddSubcontractor() {
   parentItem->setExpanded(true);
   doc_.InsertCompany(record);
   doc_.SetModifiedFlag(true);
+  emit documentEdited();
 }
 
 void CVoklatuView::EditCompanyDetails() {
-  const auto position = SelectedCompany();
-  if (!position) return;
-  const CompanyRecord original = **position;
+  if (const auto position = SelectedCompany()) EditCompany(*position, nullptr);
+}
+
+bool CVoklatuView::EditCompanyAt(const std::string& companyId, const EntryBox& at) {
+  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
+    if (it->companyId != companyId) continue;
+    if (QTreeWidgetItem* item = CompanyTree::Item(it->treeItem)) tree_->setCurrentItem(item);
+    EditCompany(it, &at);
+    return true;
+  }
+  return false;
+}
+
+void CVoklatuView::EditCompany(CVoklatuDoc::Position position, const EntryBox* at) {
+  const CompanyRecord original = *position;
   CompanyRecord record = original;
   bool confirmed = false;
   if (record.tier == 0) {
     std::string name = doc_.projectName;
-    confirmed = dialogs_.EditPrime(this, name, record);
+    confirmed =
+        at ? dialogs_.EditPrimeAt(this, name, record, *at) : dialogs_.EditPrime(this, name, record);
     if (confirmed) doc_.projectName = name;
   } else {
-    confirmed = dialogs_.EditSub(this, record);
+    confirmed = at ? dialogs_.EditSubAt(this, record, *at) : dialogs_.EditSub(this, record);
   }
   if (confirmed) {
-    // Only name, text and num are the dialog's to change.
+    // Only name, text, num and the extension fields are the dialog's to change.
     CompanyRecord stored = original;
     stored.name = record.name;
     stored.text = record.text;
     stored.num = record.num;
-    doc_.ReplaceCompany(*position, stored);
+    stored.ext = record.ext;
+    doc_.ReplaceCompany(position, stored);
     if (stored.tier == 0) ShowProjectName();
     doc_.SetModifiedFlag(true);
+    emit documentEdited();
   }
-  CompanyTree::Item(original.treeItem)->setText(0, QString::fromStdString(Utf8((*position)->name)));
+  if (QTreeWidgetItem* item = CompanyTree::Item(original.treeItem))
+    item->setText(0, QString::fromStdString(Utf8(position->name)));
 }
 
 void CVoklatuView::DeleteCompany() {
@@ -111,4 +129,5 @@ void CVoklatuView::DeleteCompany() {
   doc_.RemoveCompany(*position);
   delete item;
   doc_.SetModifiedFlag(true);
+  emit documentEdited();
 }

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/ui_prompts.h"
+#include "check/calendar.h"
+#include "check/checker.h"
 #include "model/sjis.h"
 #include "view/company_tree.h"
 #include "view/dialog_units.h"
@@ -51,6 +54,14 @@ CVoklatuView::CVoklatuView(CVoklatuDoc& doc, EntryDialogs& dialogs, QWidget* par
     : QWidget(parent), doc_(doc), dialogs_(dialogs), printJobs_(doc) {
   setFont(MainFormFont());
   BuildForm();
+  printJobs_.confirmSheet = [this](QWidget* parent) { return ConfirmPrintWithErrors(parent); };
+}
+
+bool CVoklatuView::ConfirmPrintWithErrors(QWidget* parent) {
+  const int errors = CheckProject(doc_.companies, TodayDate()).Count(Severity::Error);
+  if (errors == 0) return true;
+  return UiPrompts::Current().YesNo(
+      parent, QStringLiteral("エラーが %1 件あります。印刷しますか？").arg(errors));
 }
 
 CVoklatuView::~CVoklatuView() = default;
@@ -115,6 +126,7 @@ TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->
 void CVoklatuView::OnInitialUpdate() {
   ShowProjectName();
   RebuildTree();
+  emit documentEdited();
 }
 
 void CVoklatuView::ShowProjectName() {
@@ -202,6 +214,9 @@ void CVoklatuView::RunCommand(FormCommand command) {
       break;
     case FormCommand::DeleteCompany:
       DeleteCompany();
+      break;
+    case FormCommand::CheckProject:
+      emit checkRequested();
       break;
   }
 }

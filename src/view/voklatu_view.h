@@ -12,6 +12,7 @@
 
 class CompanyTree;
 class EntryDialogs;
+struct EntryBox;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
@@ -33,6 +34,9 @@ class CVoklatuView : public QWidget {
   void NewProject();
   void AddSubcontractor();
   void EditCompanyDetails();
+  // The entry dialog of the company with that number, opened on a box; false
+  // when there is no such company.
+  bool EditCompanyAt(const std::string& companyId, const EntryBox& at);
   void DeleteCompany();
   // Runs what a button, menu entry or context-menu entry stands for.
   void RunCommand(FormCommand command);
@@ -40,6 +44,10 @@ class CVoklatuView : public QWidget {
   // Selects the node at a point of the tree's viewport and pops up the
   // company menu there; nothing over empty space.
   void ShowCompanyMenu(const QPoint& viewportPos);
+
+  // Asked before a sheet is printed while the checks find エラー:
+  // 「エラーが n 件あります。印刷しますか？」; true prints.
+  bool ConfirmPrintWithErrors(QWidget* parent);
 
   // Asked before NewProject replaces a modified project; false keeps it.
   std::function<bool()> saveModified;
@@ -58,6 +66,11 @@ class CVoklatuView : public QWidget {
   void exitRequested();
   // The document title changed (a new project was started).
   void titleChanged();
+  // The companies changed: one was added, edited or deleted, or the project
+  // was replaced.
+  void documentEdited();
+  // 「チェック」: the window of the checks is to be shown.
+  void checkRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +80,7 @@ class CVoklatuView : public QWidget {
   void BuildForm();
   void ShowProjectName();
   std::optional<CVoklatuDoc::Position> SelectedCompany();
+  void EditCompany(CVoklatuDoc::Position position, const EntryBox* at);
   // A node for a company, made the current one unless select is false.
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name, bool select = true);
 

@@ -68,6 +68,7 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
   findings_->setHeaderLabels({QStringLiteral("重さ"), QStringLiteral("会社"),
                               QStringLiteral("内容"), QStringLiteral("根拠")});
   findings_->setSortingEnabled(true);
+  findings_->sortByColumn(SeverityColumn, Qt::AscendingOrder);  // エラー first
   findings_->setWordWrap(true);
   findings_->header()->resizeSection(SeverityColumn, 80);
   findings_->header()->resizeSection(CompanyColumn, 160);
@@ -157,7 +158,7 @@ void CheckWindow::ShowFindings() {
   }
   findings_->addTopLevelItems(items);
   findings_->setSortingEnabled(true);
-  findings_->sortItems(sortColumn < 0 ? SeverityColumn : sortColumn, order);
+  findings_->sortItems(sortColumn, order);
 }
 
 void CheckWindow::ShowOverview() {

@@ -60,6 +60,7 @@ inline CompanyRecord Sub(const char* id, const CompanyRecord& parent, const char
   r.num[nf::PeriodFrom] = 20250501;
   r.num[nf::PeriodTo] = 20260228;
   r.num[nf::ContractDate] = 20250420;
+  r.num[nf::PriceKind] = 1;  // 総価契約, as the dialog keeps the amount
   r.text[tf::ContractAmount] = amount;
   Insured(r);
   return r;

@@ -4,6 +4,7 @@
 // edit there refreshes the list.
 #include "view/check_window.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -157,6 +158,20 @@ class CheckWindowTest : public QObject {
         QVERIFY2(dialog->BoxOf(rule.page - 1, rule.box) != nullptr, rule.id);
       }
     }
+  }
+
+  // The window on the sample project, for the documentation.
+  void screenshot() {
+    const QByteArray target = qgetenv("VOKLATU_CHECK_SCREENSHOT");
+    if (target.isEmpty()) QSKIP("VOKLATU_CHECK_SCREENSHOT not set");
+    Window w;
+    const QString sample = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                           QStringLiteral("/../../examples/sample.vkt");
+    QVERIFY(w.frame->OpenFile(QDir::cleanPath(sample)));
+    w.frame->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
+    QVERIFY(w.checks()->grab().save(QString::fromLocal8Bit(target)));
+    QVERIFY(w.frame->grab().save(QString::fromLocal8Bit(target).replace(".png", "-main.png")));
   }
 
   void overviewSavedAsCsv() {

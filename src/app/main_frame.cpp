@@ -8,12 +8,15 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
 #include "app/help_window.h"
 #include "app/recent_files.h"
 #include "check/calendar.h"
+#include "library/library_actions.h"
+#include "library/library_dialogs.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
 #include "print/qt/print_jobs.h"
@@ -32,6 +35,8 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   scroller->setWidget(view_);
   scroller->setWidgetResizable(true);  // the form grows with the window
   setCentralWidget(scroller);
+  library_ = new LibraryActions(doc, *view_, dialogs, DefaultLibraryDialogs());
+  library_->AddToCompanyMenu(view_->companyMenu());
   BuildMenus();
   BuildStatusBar();
   resize(800, 600);
@@ -39,6 +44,7 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   sequence_.onOpened = [this] { OnInitialUpdate(); };
   doc_.onModifiedChanged = [this] { setWindowModified(doc_.IsModified()); };
   sequence_.onSaved = [this] {
+    view_->undoStack()->setClean();
     UpdateCaption();
     UpdateRecentMenu();
   };
@@ -67,6 +73,8 @@ void CMainFrame::BuildMenus() {
   fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
                        [this] { sequence_.SaveForOlderRelease(this); });
   fileMenu_->addSeparator();
+  library_->AddToFileMenu(fileMenu_);
+  fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);
   for (int i = 0; i < RecentFiles::kSize; ++i)
@@ -75,6 +83,8 @@ void CMainFrame::BuildMenus() {
   fileMenu_->addAction(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"), this, &QWidget::close);
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentMenu);
   UpdateRecentMenu();
+
+  BuildEditMenu();
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
   print->addAction(QStringLiteral("施工体系図"), this,
@@ -116,6 +126,17 @@ void CMainFrame::BuildMenus() {
   filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(filePrint, &QAction::triggered, this, [this] { view_->printJobs().FilePrint(view_); });
   addAction(filePrint);
+}
+
+void CMainFrame::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  QAction* undo = view_->undoStack()->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = view_->undoStack()->createRedoAction(this, QStringLiteral("やり直し(&R)"));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 void CMainFrame::BuildStatusBar() {

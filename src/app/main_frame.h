@@ -11,6 +11,7 @@ class CVoklatuView;
 class CheckWindow;
 class QLabel;
 class EntryDialogs;
+class LibraryActions;
 class RecentFiles;
 class QAction;
 class QMenu;
@@ -22,6 +23,7 @@ class CMainFrame : public QMainWindow {
   ~CMainFrame() override;  // leaves the document without a caption to follow
 
   CVoklatuView* view() const { return view_; }
+  LibraryActions* library() const { return library_; }
   DocumentSequence& sequence() { return sequence_; }
 
   // The view's initial update for the document as it now is, then the
@@ -51,6 +53,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 元に戻す and やり直し of the view's undo stack.
+  void BuildEditMenu();
   void BuildStatusBar();
   void ShrinkToFit();
   void UpdateCheckCounts();
@@ -59,6 +63,7 @@ class CMainFrame : public QMainWindow {
   RecentFiles& recent_;
   DocumentSequence sequence_;
   CVoklatuView* view_;
+  LibraryActions* library_ = nullptr;
   CheckWindow* checks_ = nullptr;
   QLabel* checkCounts_ = nullptr;
   QMenu* fileMenu_ = nullptr;

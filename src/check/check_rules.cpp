@@ -257,16 +257,15 @@ constexpr char kBasisInsurance[] =
     "建設業法施行規則第14条の2（健康保険等の加入状況）、下請指導ガイドライン";
 constexpr char kNotReadable[] = "{会社}：{項目}「{値}」を日付として読めません";
 
-constexpr Rule Licence(const char* id, S severity, const char* item, const char* message,
-                       const char* unreadable, const char* basis, FieldRef box, RuleTest test,
-                       int row) {
+Rule Licence(const char* id, S severity, const char* item, const char* message,
+             const char* unreadable, const char* basis, FieldRef box, RuleTest test, int row) {
   return {id, severity, C::Both, item, message, unreadable, basis, 1, box, test, row};
 }
 
 constexpr const char* kInsuranceFields[] = {xf::InsHealth, xf::InsPension, xf::InsEmployment};
 
-constexpr Rule Insurance(const char* id, S severity, const char* item, const char* message,
-                         const char* unreadable, int insurance, RuleTest test) {
+Rule Insurance(const char* id, S severity, const char* item, const char* message,
+               const char* unreadable, int insurance, RuleTest test) {
   return {id,
           severity,
           C::Both,
@@ -304,7 +303,7 @@ const std::array kRules = std::to_array<Rule>({
      SupervisingCertificate},
     {"prime.ledger", S::Notice, C::Prime, "施工体制台帳",
      "{会社}：下請契約の総額{金額}円が{基準}円以上のため、{項目}の作成と施工体系図の掲示が必要です",
-     nullptr, kBasisLedger, 1, FieldRef{}, LedgerRequired},
+     nullptr, kBasisLedger, 1, NumRef(nf::License1Class), LedgerRequired},
     {"prime.ledger_public", S::Notice, C::Prime, "施工体制台帳",
      "{会社}：公共工事で下請契約（総額{金額}円）があるため、{項目}"
      "の作成と写しの提出、施工体系図の掲示が必要です",

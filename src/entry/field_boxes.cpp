@@ -42,19 +42,26 @@ QWidget* NumBox(const EntryPage& page, int index) {
 
 }  // namespace
 
+static QWidget* ExtBox(const EntryPage& page, const char* name) {
+  if (EditBox* edit = page.ExtEditOf(name)) return edit;
+  if (QCheckBox* check = page.ExtCheckOf(name)) return check;
+  if (OptionBoxes* options = page.ExtOptionsOf(name))
+    return options->boxes.empty() ? nullptr : options->boxes.front();
+  return nullptr;
+}
+
 QWidget* EntryDialog::BoxOf(int pageIndex, const FieldRef& field) const {
   if (pageIndex < 0 || pageIndex >= pageCount()) return nullptr;
   const EntryPage& p = *page(pageIndex);
   switch (field.kind) {
-    case FieldRef::Kind::Name:
+    case FieldRef::Name:
       return p.EditOf(kNameField);
-    case FieldRef::Kind::Text:
+    case FieldRef::Text:
       return TextBox(p, field.index);
-    case FieldRef::Kind::Num:
+    case FieldRef::Num:
       return NumBox(p, field.index);
-    case FieldRef::Kind::Ext:
-    case FieldRef::Kind::None:
-      break;
+    case FieldRef::Ext:
+      return ExtBox(p, field.ext.c_str());
   }
   return nullptr;
 }

@@ -1,22 +1,17 @@
 #pragma once
-// A reference to one field of a CompanyRecord: its name, a numbered text or
-// num field, or a named extension field. Used to say which box of the entry
-// dialogs holds a value.
-#include <string_view>
+// One field of a record: the name, a text[i], a num[i] or an extension field.
+// Used to say which fields differ from a library entry and which box of the
+// entry dialogs holds a value.
+#include <string>
 
 struct FieldRef {
-  enum class Kind { None, Name, Text, Num, Ext };
-  Kind kind = Kind::None;
-  int index = 0;              // text[index] or num[index]
-  const char* ext = nullptr;  // an xf:: name
-
-  bool operator==(const FieldRef& o) const {
-    return kind == o.kind && index == o.index &&
-           std::string_view(ext ? ext : "") == std::string_view(o.ext ? o.ext : "");
-  }
+  enum Kind { Name, Text, Num, Ext } kind = Name;
+  int index = 0;
+  std::string ext = {};  // ASCII name of an extension field
+  bool operator==(const FieldRef&) const = default;
 };
 
-constexpr FieldRef NameRef() { return {FieldRef::Kind::Name}; }
-constexpr FieldRef TextRef(int i) { return {FieldRef::Kind::Text, i}; }
-constexpr FieldRef NumRef(int i) { return {FieldRef::Kind::Num, i}; }
-constexpr FieldRef ExtRef(const char* name) { return {FieldRef::Kind::Ext, 0, name}; }
+inline FieldRef NameRef() { return {FieldRef::Name}; }
+inline FieldRef TextRef(int i) { return {FieldRef::Text, i}; }
+inline FieldRef NumRef(int i) { return {FieldRef::Num, i}; }
+inline FieldRef ExtRef(const char* name) { return {FieldRef::Ext, 0, name}; }

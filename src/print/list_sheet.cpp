@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "file/csv_table.h"
+#include "model/sjis.h"
+
 namespace {
 
 constexpr int kLeft = 500;
@@ -60,28 +63,6 @@ std::vector<std::string> Titles(const ListSheet& s) {
   std::vector<std::string> titles;
   for (const ListColumn& c : s.columns) titles.push_back(c.title);
   return titles;
-}
-
-void AppendCsvField(std::string& out, const std::string& field) {
-  const bool quote = field.find_first_of(",\"\r\n") != std::string::npos;
-  if (!quote) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-void AppendCsvRow(std::string& out, const std::vector<std::string>& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendCsvField(out, row[i]);
-  }
-  out += "\r\n";
 }
 
 }  // namespace
@@ -144,9 +125,13 @@ void DrawListPage(FormCanvas& canvas, const ListSheet& s, int pageNumber) {
 }
 
 std::string ListCsv(const ListSheet& s) {
-  std::string out;
-  AppendCsvRow(out, Titles(s));
-  for (const auto& row : s.rows) AppendCsvRow(out, row);
-  for (const auto& row : s.closing) AppendCsvRow(out, row);
+  const auto line = [](const std::vector<std::string>& cells) {
+    CsvRow row;
+    for (const std::string& cell : cells) row.push_back(Utf8(cell));
+    return CsvLine(row);
+  };
+  std::string out = "\xEF\xBB\xBF" + line(Titles(s));  // UTF-8 with BOM, as spreadsheets read it
+  for (const auto& row : s.rows) out += line(row);
+  for (const auto& row : s.closing) out += line(row);
   return out;
 }

@@ -37,6 +37,6 @@ void DrawListPage(FormCanvas& canvas, const ListSheet& sheet, int page);
 // The lines of one cell in its column.
 std::vector<std::string> CellLines(const ListSheet& sheet, int column, const std::string& text);
 
-// The sheet as CSV: the header row, the rows, then the closing rows; code page
-// 932, CRLF, fields quoted where they hold a comma, a quote or a line break.
+// The sheet as CSV: the header row, the rows, then the closing rows; UTF-8
+// with BOM and CRLF, as the program's other CSV files.
 std::string ListCsv(const ListSheet& sheet);

@@ -21,6 +21,9 @@ enum class FormCommand {
   AddSubcontractor,
   EditCompanyDetails,
   DeleteCompany,
+  CutCompany,
+  PasteCompany,
+  CopyCompany,
   CheckProject,
 };
 
@@ -92,16 +95,23 @@ inline constexpr std::array<FormFrame, 3> kFormFrames{{
     {290, 325, 695, 485},
 }};
 
-// Company context menu (menu 132), in order.
+// Company context menu (menu 132 with the moving commands), in order; a
+// null text is a separator. The keys (QKeySequence text, the first one shown)
+// work while the tree has the focus.
 struct CompanyMenuEntry {
   const char* text;
   FormCommand command;
+  const char* keys;
 };
-inline constexpr std::array<CompanyMenuEntry, 6> kCompanyMenu{{
-    {"下請追加", FormCommand::AddSubcontractor},
-    {"詳細入力", FormCommand::EditCompanyDetails},
-    {"台帳・通知書印刷（Ａ３）", FormCommand::PrintSheetA3},
-    {"〃　左側のみ印刷（Ａ４）", FormCommand::PrintSheetLeftA4},
-    {"〃　右側のみ印刷（Ａ４）", FormCommand::PrintSheetRightA4},
-    {"削除", FormCommand::DeleteCompany},
+inline constexpr std::array<CompanyMenuEntry, 10> kCompanyMenu{{
+    {"下請追加", FormCommand::AddSubcontractor, ""},
+    {"詳細入力", FormCommand::EditCompanyDetails, "Enter; Return; F2"},
+    {"台帳・通知書印刷（Ａ３）", FormCommand::PrintSheetA3, ""},
+    {"〃　左側のみ印刷（Ａ４）", FormCommand::PrintSheetLeftA4, ""},
+    {"〃　右側のみ印刷（Ａ４）", FormCommand::PrintSheetRightA4, ""},
+    {nullptr, FormCommand::None, ""},
+    {"切り取り", FormCommand::CutCompany, "Ctrl+X"},
+    {"貼り付け", FormCommand::PasteCompany, "Ctrl+V"},
+    {"複製", FormCommand::CopyCompany, ""},
+    {"削除", FormCommand::DeleteCompany, "Del"},
 }};

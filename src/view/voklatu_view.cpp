@@ -4,14 +4,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <string_view>
-#include <unordered_map>
 
 #include "app/ui_prompts.h"
 #include "check/calendar.h"
 #include "check/checker.h"
 #include "model/sjis.h"
 #include "view/company_tree.h"
+#include "view/company_undo.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -57,14 +56,14 @@ CVoklatuView::CVoklatuView(CVoklatuDoc& doc, EntryDialogs& dialogs, QWidget* par
   printJobs_.confirmSheet = [this](QWidget* parent) { return ConfirmPrintWithErrors(parent); };
 }
 
+CVoklatuView::~CVoklatuView() = default;
+
 bool CVoklatuView::ConfirmPrintWithErrors(QWidget* parent) {
   const int errors = CheckProject(doc_.companies, TodayDate()).Count(Severity::Error);
   if (errors == 0) return true;
   return UiPrompts::Current().YesNo(
       parent, QStringLiteral("エラーが %1 件あります。印刷しますか？").arg(errors));
 }
-
-CVoklatuView::~CVoklatuView() = default;
 
 void CVoklatuView::BuildForm() {
   const DialogUnits units(font());
@@ -106,14 +105,7 @@ void CVoklatuView::BuildForm() {
   }
   frames_ = baseFrames_;
 
-  companyMenu_ = new QMenu(this);
-  for (const CompanyMenuEntry& entry : kCompanyMenu) {
-    const FormCommand command = entry.command;
-    companyMenu_->addAction(QString::fromUtf8(entry.text), this,
-                            [this, command] { RunCommand(command); });
-  }
-  connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
-  connect(tree_, &CompanyTree::companyDoubleClicked, this, &CVoklatuView::EditCompanyDetails);
+  BuildCompanyCommands();
 }
 
 QWidget* CVoklatuView::control(int id) const {
@@ -126,41 +118,25 @@ TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->
 void CVoklatuView::OnInitialUpdate() {
   ShowProjectName();
   RebuildTree();
-  emit documentEdited();
+  ResetUndo();
 }
 
 void CVoklatuView::ShowProjectName() {
   nameField_->setText(QString::fromStdString(Utf8(doc_.projectName)));
 }
 
-QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name,
-                                       bool select) {
+QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::string& name) {
   const QStringList label{QString::fromStdString(Utf8(name))};
   auto* item = parent ? new QTreeWidgetItem(parent, label) : new QTreeWidgetItem(tree_, label);
-  if (select) tree_->setCurrentItem(item);
+  tree_->setCurrentItem(item);
   return item;
 }
 
 void CVoklatuView::RebuildTree() {
+  // Every node anew: the handles of the old ones are cleared with them.
   tree_->clear();
-  // Handles of the old nodes are gone; clear them first so that a parent
-  // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
-  // The node of the nearest earlier company holding each number: a company
-  // whose parent is not among the earlier ones goes to the root, and of two
-  // companies with one number (a hand-edited file) the nearer is the parent.
-  std::unordered_map<std::string_view, QTreeWidgetItem*> nodeOfId;
-  nodeOfId.reserve(doc_.companies.size());
-  bool first = true;
-  for (CompanyRecord& record : doc_.companies) {
-    const auto parent = first ? nodeOfId.end() : nodeOfId.find(record.parentId);
-    first = false;
-    QTreeWidgetItem* node =
-        AddNode(parent == nodeOfId.end() ? nullptr : parent->second, record.name, false);
-    record.treeItem = CompanyTree::Handle(node);
-    nodeOfId[record.companyId] = node;
-  }
-  tree_->expandAll();
+  tree_->Sync(doc_.companies);
   if (!doc_.companies.empty())
     tree_->setCurrentItem(CompanyTree::Item(doc_.companies.front().treeItem));
 }
@@ -215,8 +191,17 @@ void CVoklatuView::RunCommand(FormCommand command) {
     case FormCommand::DeleteCompany:
       DeleteCompany();
       break;
+    case FormCommand::CutCompany:
+      CutCompany();
+      break;
+    case FormCommand::PasteCompany:
+      PasteCompany();
+      break;
     case FormCommand::CheckProject:
       emit checkRequested();
+      break;
+    case FormCommand::CopyCompany:
+      CopyCompany();
       break;
   }
 }

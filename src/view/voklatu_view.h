@@ -5,17 +5,22 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "model/company_list_edit.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/print_jobs.h"
 #include "view/main_form_layout.h"
 
+class CompanyChanges;
 class CompanyTree;
 class EntryDialogs;
 struct EntryBox;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
+class QUndoCommand;
+class QUndoStack;
 
 class CVoklatuView : public QWidget {
   Q_OBJECT
@@ -32,12 +37,30 @@ class CVoklatuView : public QWidget {
 
   // The company commands.
   void NewProject();
-  void AddSubcontractor();
+  // prefill may fill the new record before its dialog opens (false: cancelled).
+  void AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill = {});
   void EditCompanyDetails();
   // The entry dialog of the company with that number, opened on a box; false
   // when there is no such company.
   bool EditCompanyAt(const std::string& companyId, const EntryBox& at);
+  // With its branch when it has subcontractors.
   void DeleteCompany();
+  // Marks the selected company (with its branch) for 貼り付け.
+  void CutCompany();
+  // Moves the marked company under the selected one.
+  void PasteCompany();
+  // Copies the selected company, without its branch, as a new sibling.
+  void CopyCompany();
+  // Moves the company with its branch under the target, unless that would
+  // put it under itself or below the fourth tier (a message says so); true
+  // when it moved.
+  bool MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
+  // Edits of the list made elsewhere (the library's imports), in order, as
+  // one step of the undo stack; the record at select is selected after the
+  // step and after taking it back.
+  void PushListEdits(const QString& text, std::vector<CompanyListEdit> edits, int select);
+  // New values of the record at index as one step of the undo stack.
+  void PushCompanyValues(int index, const CompanyRecord& values);
   // Runs what a button, menu entry or context-menu entry stands for.
   void RunCommand(FormCommand command);
 
@@ -55,6 +78,9 @@ class CVoklatuView : public QWidget {
   PrintJobs& printJobs() { return printJobs_; }
   CompanyTree* tree() const { return tree_; }
   QMenu* companyMenu() const { return companyMenu_; }
+  // Every company command goes through it; the document's modified flag
+  // follows its clean state.
+  QUndoStack* undoStack() const { return undoStack_; }
   // The control of the form with that id (nullptr for none).
   QWidget* control(int id) const;
   // The node selected in the tree as a record handle (nullptr for none).
@@ -66,8 +92,8 @@ class CVoklatuView : public QWidget {
   void exitRequested();
   // The document title changed (a new project was started).
   void titleChanged();
-  // The companies changed: one was added, edited or deleted, or the project
-  // was replaced.
+  // The companies may have changed: a step was done, undone or redone, or
+  // the project was replaced.
   void documentEdited();
   // 「チェック」: the window of the checks is to be shown.
   void checkRequested();
@@ -79,10 +105,15 @@ class CVoklatuView : public QWidget {
  private:
   void BuildForm();
   void ShowProjectName();
-  std::optional<CVoklatuDoc::Position> SelectedCompany();
-  void EditCompany(CVoklatuDoc::Position position, const EntryBox* at);
-  // A node for a company, made the current one unless select is false.
-  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name, bool select = true);
+  void EditCompany(int index, const EntryBox* at);
+  // Index in the list of the record holding the node, -1 for none.
+  int IndexOf(TreeItem item) const;
+  // The undo stack, the company menu and the keys of the tree.
+  void BuildCompanyCommands();
+  // A fresh stack whose clean state is the document's modified flag.
+  void ResetUndo();
+  void Push(QUndoCommand* command);
+  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name);
 
   CVoklatuDoc& doc_;
   EntryDialogs& dialogs_;
@@ -90,6 +121,9 @@ class CVoklatuView : public QWidget {
   CompanyTree* tree_ = nullptr;
   QLabel* nameField_ = nullptr;
   QMenu* companyMenu_ = nullptr;
+  QAction* pasteAction_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
+  std::unique_ptr<CompanyChanges> changes_;
   std::map<int, QWidget*> controls_;
   // Each control with its place on a form of the minimum size.
   std::vector<std::pair<QWidget*, FormAnchor>> anchors_;

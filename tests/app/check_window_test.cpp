@@ -142,19 +142,17 @@ class CheckWindowTest : public QObject {
   }
 
   // Every rule names a page that holds its box in the dialogs of the
-  // companies it applies to (extension boxes: once the dialogs have their page).
+  // companies it applies to.
   void everyRulesPageHoldsItsBox() {
     const CompanyRecord prime = Prime();
     const CompanyRecord sub = Sub("S", prime, "1");
     PrimeEntryDialog primeDialog("", prime);
     SubEntryDialog subDialog(sub);
     for (const Rule& rule : CheckRules()) {
-      if (rule.box.kind == FieldRef::Kind::None) continue;
       for (EntryDialog* dialog :
            {static_cast<EntryDialog*>(&primeDialog), static_cast<EntryDialog*>(&subDialog)}) {
         const int tier = dialog == &primeDialog ? 0 : 1;
         if (!UsedBy(rule.kinds, tier)) continue;
-        if (rule.box.kind == FieldRef::Kind::Ext && rule.page > dialog->pageCount()) continue;
         QVERIFY2(dialog->BoxOf(rule.page - 1, rule.box) != nullptr, rule.id);
       }
     }
@@ -182,7 +180,9 @@ class CheckWindowTest : public QObject {
     w.prompts.fileNames = {path};
     w.checks()->saveCsvButton()->click();
     QCOMPARE(w.prompts.proposedFiles.last(), QStringLiteral("施工体制確認一覧表.csv"));
-    const QString csv = QString::fromStdString(Utf8(ReadAll(path).toStdString()));
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
     QVERIFY2(csv.startsWith("次数,会社名,注文者"), qPrintable(csv));
     QCOMPARE(csv.count("\r\n"), 1 + 3 + 3);
   }

@@ -80,19 +80,22 @@ class MainFrameTest : public QObject {
     QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "印刷", "ﾁｪｯｸ(&K)", "ﾍﾙﾌﾟ(&H)"}));
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾁｪｯｸ(&K)", "ﾍﾙﾌﾟ(&H)"}));
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
-                          "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-",
+                          "CSV に書き出し...", "協力会社マスタ...", "協力会社マスタの場所...", "-",
+                          "最近使ったﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()),
+             (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
+    QCOMPARE(EntryTexts(top[2]->menu()),
              (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
                           "全帳票をPDFに書き出し..."}));
-    QCOMPARE(EntryTexts(top[2]->menu()),
+    QCOMPARE(EntryTexts(top[3]->menu()),
              (QStringList{"チェック(&K)\tCtrl+K", "-", "チェック結果を印刷",
                           "施工体制確認一覧表を印刷", "施工体制確認一覧表をCSVで保存..."}));
-    QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+    QCOMPARE(EntryTexts(top[4]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
@@ -109,7 +112,7 @@ class MainFrameTest : public QObject {
     QVERIFY(OpenDocumentFile(doc, SamplePath().toStdString()).ok);
     frame.OnInitialUpdate();
     prompts.fileNames.push_back(dir_->path());
-    QAction* entry = frame.menuBar()->actions()[1]->menu()->actions().last();
+    QAction* entry = frame.menuBar()->actions()[2]->menu()->actions().last();
     entry->trigger();
     // Three project-wide forms and one A3 sheet per company of the sample.
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
@@ -211,6 +214,34 @@ class MainFrameTest : public QObject {
     QVERIFY(frame.close());
     QCOMPARE(prompts.messages.size(), 3);
     QCOMPARE(prompts.messages[0], QStringLiteral("無題 への変更を保存しますか?"));
+  }
+
+  // Saving marks the stack clean: undoing past the save leaves the project
+  // modified, and the keys of the 編集 menu undo and redo in the window.
+  void undoAcrossASave() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    const QString path = dir_->filePath(QStringLiteral("work.vkt"));
+    WriteBytes(path, ProjectBytes("工事", "元請"));
+    QVERIFY(frame.OpenFile(path));
+    const QByteArray opened = ReadAll(path);
+    CVoklatuView* view = frame.view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    view->CopyCompany();
+    QVERIFY(doc.IsModified());
+    QVERIFY(frame.sequence().Save(&frame));
+    QVERIFY(!doc.IsModified());
+    QVERIFY(ReadAll(path) != opened);
+
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{2});
+    QVERIFY(doc.IsModified());
+    QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{3});
+    QVERIFY(!doc.IsModified());
   }
 
   // A new project on unsaved work asks first; Cancel opens no dialog, Yes

@@ -91,7 +91,7 @@ class PrintCommandsTest : public QObject {
     FakePresenter presenter;
     const int buttons[] = {1026, 1028, 1029};
     const int modes[] = {OrgChart, EngineersLedger, RoleTable};
-    const QList<QAction*> menu = frame_->menuBar()->actions()[1]->menu()->actions();
+    const QList<QAction*> menu = frame_->menuBar()->actions()[2]->menu()->actions();
     for (int i = 0; i < 3; ++i) {
       Click(buttons[i]);
       QCOMPARE(view()->printJobs().printMode(), modes[i]);

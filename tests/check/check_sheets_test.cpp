@@ -39,7 +39,7 @@ TEST(CheckSheets, OverviewRowPerCompanyAndTotalsPerTier) {
   EXPECT_EQ(Utf8(s2[7]), "令和11年3月31日");
   EXPECT_EQ(Utf8(s2[8]), "未加入");
   EXPECT_EQ(Utf8(s2[11]), "佐藤　花子（専任）");
-  EXPECT_EQ(Utf8(s2[12]), "警告2");  // 未加入 and the amount
+  EXPECT_EQ(Utf8(s2[12]), "警告2");               // 未加入 and the amount
   EXPECT_EQ(Utf8(sheet.rows[0][2]), "中央区長");  // the prime's orderer
   EXPECT_EQ(Utf8(sheet.rows[3][0]), "二次");
   EXPECT_EQ(Utf8(sheet.rows[3][4]), "2,500,000");
@@ -99,11 +99,14 @@ TEST(CheckSheets, PagesAsNeededWithEveryRowOnce) {
   }
 }
 
-TEST(CheckSheets, CsvQuotesWhatNeedsIt) {
+TEST(CheckSheets, CsvInUtf8QuotesWhatNeedsIt) {
   ListSheet sheet;
   sheet.columns = {{"a", 100}, {"b", 100}};
   sheet.rows = {{"1,000", "say \"x\""}, {"plain", "two\nlines"}};
   sheet.closing = {{"total", ""}};
+  sheet.rows.push_back({Sjis("円"), ""});
   EXPECT_EQ(ListCsv(sheet),
-            "a,b\r\n\"1,000\",\"say \"\"x\"\"\"\r\nplain,\"two\nlines\"\r\ntotal,\r\n");
+            "\xEF\xBB\xBF"
+            "a,b\r\n\"1,000\",\"say \"\"x\"\"\"\r\nplain,\"two\nlines\"\r\n"
+            "円,\r\ntotal,\r\n");
 }

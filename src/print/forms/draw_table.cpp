@@ -18,6 +18,7 @@ const CompanyRecord& CompanyOf(const Content& c, const Subject& s) {
 bool Holds(const Condition& when, const CompanyRecord& company, int tier) {
   if (when.who == Who::Prime && tier != 0) return false;
   if (when.who == Who::Tiers && tier == 0) return false;
+  if (when.ext != nullptr && ExtValue(company, when.ext) != Sjis(when.extIs)) return false;
   return when.field < 0 || company.num[when.field] == when.value;
 }
 
@@ -33,6 +34,8 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
     case Kind::Project:
       return std::string(s.projectName) + Sjis(c.labels[0]);
     case Kind::Trades:
+      if (c.ext != nullptr && ExtFlag(company, c.ext))
+        return LicenseTypeText(company.text[c.field]) + Sjis("解");
       return LicenseTypeText(company.text[c.field]);
     case Kind::PerTier:
       return Sjis(c.labels[std::clamp(s.tier, 0, 3)]);

@@ -53,6 +53,9 @@ struct Condition {
   int field = -1;
   int value = 0;
   Who who = Who::All;
+  // An extension field's condition: the field holds extIs (UTF-8), when ext is set.
+  const char* ext = nullptr;
+  const char* extIs = nullptr;
 };
 
 struct Content {
@@ -68,7 +71,7 @@ struct Content {
     PerTier,
     Mark,
     Computed,
-    Ext
+    Ext,
   };
   Kind kind = Kind::None;
   // UTF-8: the label; the text after the construction name; the texts of the
@@ -78,8 +81,9 @@ struct Content {
   int value = 0;  // Mark: the value of num[field] that is marked
   QualificationSlot qualification{};
   TextFn computed = nullptr;
-  const char* ext = nullptr;  // Ext: the extension field's name
-  int slot = -1;              // chain slot whose company the row reads; −1 for the subject's
+  // Ext: the extension field's name; Trades: the flag that adds 解体 (none: classic).
+  const char* ext = nullptr;
+  int slot = -1;  // chain slot whose company the row reads; −1 for the subject's
   Condition when{};
 };
 
@@ -97,6 +101,14 @@ constexpr Content Project(const char* utf8After = "") {
 // LicenseTypeText of a trade-flags field.
 constexpr Content Trades(int textField) {
   return {.kind = Content::Kind::Trades, .field = textField};
+}
+// The same with 解体 after the 28 trades when the extension flag is on.
+constexpr Content Trades(int textField, const char* demolitionFlag) {
+  return {.kind = Content::Kind::Trades, .field = textField, .ext = demolitionFlag};
+}
+// The value of an extension field of the company in a chain slot.
+constexpr Content ExtOf(int slot, const char* name) {
+  return {.kind = Content::Kind::Ext, .ext = name, .slot = slot};
 }
 // A date number num[field].
 constexpr Content Num(int numField) { return {.kind = Content::Kind::Num, .field = numField}; }
@@ -124,6 +136,13 @@ constexpr Content Ext(const char* name) { return {.kind = Content::Kind::Ext, .e
 constexpr Content If(int numField, int value, Content content = {}) {
   content.when.field = numField;
   content.when.value = value;
+  return content;
+}
+// Drawn only when the extension field holds the option (UTF-8): a ring round
+// the chosen word.
+constexpr Content IfExt(const char* name, const char* option, Content content = {}) {
+  content.when.ext = name;
+  content.when.extIs = option;
   return content;
 }
 constexpr Content PrimeOnly(Content content) {

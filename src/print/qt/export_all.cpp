@@ -20,7 +20,7 @@ namespace {
 // The item's job from the current data; nothing when its company is gone.
 std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const CompanyIndex& index,
                                  const ExportAllItem& item) {
-  if (RowsPerPage(item.printMode) > 0) {
+  if (IsProjectForm(item.printMode)) {
     FormJob job = ProjectJob(item.printMode);
     RefreshJob(job, doc);
     return job;

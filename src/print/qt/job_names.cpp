@@ -45,7 +45,7 @@ QString TierLabel(int tier) {
 
 QString SheetFileStem(int printMode, const CompanyRecord& company) {
   const QString title = SheetTitle(printMode);
-  if (RowsPerPage(printMode) > 0 || IsCheckList(printMode) || title.isEmpty()) return title;
+  if (IsProjectForm(printMode) || IsCheckList(printMode) || title.isEmpty()) return title;
   QString stem = title + QLatin1Char('_') + TierLabel(company.tier) + QLatin1Char('_') +
                  SafeFileNamePart(FromModel(company.name), kNameChars);
   if (printMode == LedgerLeftA4 || printMode == NoticeLeftA4) stem += QStringLiteral("_左");
@@ -56,7 +56,7 @@ QString SheetFileStem(int printMode, const CompanyRecord& company) {
 const CompanyRecord* JobCompany(const FormJob& job) {
   if (job.chainList.empty()) return nullptr;
   const TierChain& chain = job.chainList.front();
-  if (RowsPerPage(job.printMode) > 0)
+  if (IsProjectForm(job.printMode))
     return chain.company[0].companyId.empty() ? nullptr : &chain.company[0];
   for (int slot : {3, 2})
     if (!job.sheetCompanyId.empty() && chain.company[slot].companyId == job.sheetCompanyId)

@@ -27,5 +27,3 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
 bool WriteJobOps(const FormJob& job, const QString& path, QString& error);
 // The list of a checks job (modes 10, 11) as CSV in code page 932; "-" writes to stdout.
 bool WriteJobCsv(const FormJob& job, const QString& path, QString& error);
-// Bytes to a file, or to stdout for "-".
-bool WriteText(const std::string& text, const QString& path, QString& error);

@@ -155,7 +155,7 @@ TEST(EngineersLedger, EveryPageOfATreeProject) {
   // siblings across page boundaries, the left-out subtree.
   const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
-  ASSERT_EQ(PageCount(EngineersLedger, 7), 3);
+  ASSERT_EQ(PageCount(EngineersLedger, 7, Edition::Classic), 3);
   const auto pages = Ledger(rows, 3);
   ExpectGolden(pages, "engineers_ledger_tree_project.ops");
   EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);

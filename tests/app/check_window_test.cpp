@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 #include "app/app_fixture.h"
 #include "app/main_frame.h"
@@ -132,6 +133,25 @@ class CheckWindowTest : public QObject {
     w.DoubleClick(w.Row("engineer.full_time"));
     QVERIFY(checked);
     QVERIFY(w.Row("engineer.full_time") != nullptr);
+
+    // Taking the edit back brings the finding back.
+    w.frame->view()->undoStack()->undo();
+    QVERIFY(w.Row("licence1.number") != nullptr);
+    QCOMPARE(w.checks()->counts()->text(), counts);
+
+    // An extension field: the page 「保険・外国人等」, its first option box focused.
+    SetExt(Company(w.doc.companies, "S2"), xf::InsHealth, "");
+    w.checks()->Refresh();
+    checked = false;
+    WhenModal<SubEntryDialog>([&](SubEntryDialog& dialog) {
+      QCOMPARE(dialog.currentPage(), 4);
+      QCOMPARE(dialog.focusWidget(),
+               static_cast<QWidget*>(dialog.page(4)->ExtOptionsOf(xf::InsHealth)->boxes.front()));
+      checked = true;
+      dialog.OnCancel();
+    });
+    w.DoubleClick(w.Row("insurance.health.missing"));
+    QVERIFY(checked);
 
     // Ctrl+K brings the same window back.
     w.checks()->close();

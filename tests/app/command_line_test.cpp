@@ -140,6 +140,10 @@ class CommandLineTest : public QObject {
     newer.write("VOKLA\tDATA\tVER\t151\nname\n");
     newer.close();
     QFile(dir.filePath("empty.vkt")).open(QIODevice::WriteOnly);
+    QFile utf8(dir.filePath("utf8.vkt"));
+    QVERIFY(utf8.open(QIODevice::WriteOnly));
+    utf8.write(QStringLiteral("VOKLA\tDATA\tVER\t140\n市民会館\n").toUtf8());
+    utf8.close();
     const struct {
       QString file, message;
     } cases[] = {
@@ -148,6 +152,7 @@ class CommandLineTest : public QObject {
          "。"},
         {dir.filePath("empty.vkt"), "役割分担データではありません。"},
         {dir.filePath("missing.vkt"), "見つかりません"},
+        {dir.filePath("utf8.vkt"), "UTF-8 のファイルです"},  // not read as mojibake
     };
     for (const auto& c : cases) {
       const QString out = dir.filePath("out.vkt");
@@ -200,7 +205,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.status, std::optional<int>(1));
     QVERIFY(!run.err.isEmpty());
 
-    // The lists of the checks as files: CSV (UTF-8 with BOM), and the printed pages.
+    // The lists of the checks as files: CSV (UTF-8 with BOM), and the printed pages
     const QString csv = dir.filePath("overview.csv");
     run = RunWith(dir, {"--export", csv, "--form", "overview", "--format", "csv", path});
     QCOMPARE(run.status, std::optional<int>(0));
@@ -210,14 +215,43 @@ class CommandLineTest : public QObject {
     QVERIFY2(rows[0].startsWith("次数,会社名,注文者,工事内容,契約金額"), qPrintable(rows[0]));
     QVERIFY2(rows[2].startsWith("一次,下請工業S1,元請建設,,\"60,000,000\""), qPrintable(rows[2]));
     QVERIFY2(rows.last().startsWith("合計,3社,,,\"370,000,000\""), qPrintable(rows.last()));
-    const QString pdf = dir.filePath("checks.pdf");
-    run = RunWith(dir, {"--export", pdf, "--form", "checks", path});
+    // (ops, not PDF: a PDF draws with fonts, whose faces outlive one QGuiApplication
+    // of this process and are not to be used by the next.)
+    const QString ops = dir.filePath("checks.ops");
+    run = RunWith(dir, {"--export", ops, "--form", "checks", "--format", "ops", path});
     QCOMPARE(run.status, std::optional<int>(0));
-    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+    QVERIFY(ReadAll(ops).contains("A4 portrait"));
     run = RunWith(dir, {"--export", csv, "--form", "roles", "--format", "csv", path});
     QCOMPARE(run.status, std::optional<int>(1));
     QVERIFY2(run.err.contains("--format csv は --form checks と overview だけです。"),
              qPrintable(run.err));
+  }
+
+  void exportChoosesTheEdition() {
+    // The organization chart of the sample as ops: the current edition by
+    // default and with --edition current, the classic one with --edition classic.
+    QTemporaryDir dir;
+    const QString sample = kData + "/../../examples/sample.vkt";
+    auto chart = [&](const QStringList& edition) {
+      const QString out = dir.filePath("chart.ops");
+      const Run run =
+          RunWith(dir, QStringList{"--export", out, "--form", "org-chart", "--format", "ops"} +
+                           edition + QStringList{sample});
+      return run.status == std::optional<int>(0) ? QString::fromUtf8(ReadAll(out)) : QString();
+    };
+    const QString byDefault = chart({}), current = chart({"--edition", "current"}),
+                  classic = chart({"--edition", "classic"});
+    QVERIFY(byDefault.contains(QStringLiteral("\"監理技術者補佐\"")));
+    QCOMPARE(current, byDefault);
+    QVERIFY(!classic.isEmpty());
+    QVERIFY(!classic.contains(QStringLiteral("監理技術者補佐")));
+    // --export-all takes it too.
+    const Run all =
+        RunWith(dir, {"--export-all", dir.filePath("all"), "--edition", "classic", sample});
+    QCOMPARE(all.status, std::optional<int>(0));
+    QVERIFY(QFile::exists(dir.filePath("all/施工体系図.pdf")));
+    const Run help = RunWith(dir, {"--help"});
+    QVERIFY(help.out.contains("--export-all OUTDIR [--edition current|classic] FILE.vkt"));
   }
 
   void csvExportedAndImportedGivesTheSameProject() {
@@ -311,6 +345,10 @@ class CommandLineTest : public QObject {
         {{"--check", "a.vkt", "--form", "roles"}, "--form は --export と共に指定します。"},
         {{"--check", "--list", "a.vkt"}, "--check と --list は同時に指定できません。"},
         {{"--form", "roles", "a.vkt"}, "--form は --export と共に指定します。"},
+        {{"--export", "o", "--form", "roles", "--edition", "old", "a.vkt"},
+         "--edition は current、classic のいずれかです。"},
+        {{"--list", "--edition", "classic", "a.vkt"},
+         "--edition は --export、--export-all と共に指定します。"},
         {{"--list", "--bogus", "a.vkt"}, "不明なオプションです: --bogus"},
         // Unknown options with no mode used to open the window.
         {{"--bogus", "a.vkt"}, "不明なオプションです: --bogus"},

@@ -33,7 +33,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
   if (form == QLatin1String("checks")) projectMode = CheckList;
   if (form == QLatin1String("overview")) projectMode = Overview;
   if (projectMode != 0) {
-    FormJob job = ProjectJob(projectMode);
+    FormJob job = ProjectJob(projectMode, request.edition);
     RefreshJob(job, doc);
     return job;
   }
@@ -68,7 +68,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
     status = kExportUsageError;
     return std::nullopt;
   }
-  return SheetJobOfRecord(doc, *side, index, *holders.front());
+  return SheetJobOfRecord(doc, *side, index, *holders.front(), request.edition);
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ bool PrintJobs::Confirmed(QWidget* parent, int printMode) const {
 }
 
 void PrintJobs::PrintSheet(QWidget* parent, TreeItem selected, SheetSide side) {
-  std::optional<FormJob> job = SheetJobOfSelection(doc_, side, selected);
+  std::optional<FormJob> job = SheetJobOfSelection(doc_, side, selected, edition_);
   if (!job) return;  // no company selected: no mode change, no preview
   if (!Confirmed(parent, job->printMode)) return;
   job_ = std::move(*job);
@@ -149,8 +149,13 @@ void PrintJobs::PrintSheet(QWidget* parent, TreeItem selected, SheetSide side) {
 
 void PrintJobs::PrintProjectForm(QWidget* parent, int printMode) {
   if (!Confirmed(parent, printMode)) return;
-  job_ = ProjectJob(printMode);
+  job_ = ProjectJob(printMode, edition_);
   OpenPreview(parent);
+}
+
+void PrintJobs::SetEdition(Edition edition) {
+  edition_ = edition;
+  job_.edition = edition;  // its chains follow at the next refresh
 }
 
 void PrintJobs::PreparePrinter(QPrinter& printer) {

@@ -37,11 +37,16 @@ class EntryDialog : public QDialog {
   // changed, else after 「変更を破棄しますか？」 is answered yes.
   void OnCancel();
   void reject() override { OnCancel(); }
+  // F1: the guide's topic of this dialog at the section of the page on show
+  // (its heading names the page, as the tab does).
+  void ShowHelp();
+  // The guide's topic (file in docs/manual) that explains this dialog's pages.
+  const QString& helpTopic() const { return helpTopic_; }
 
  protected:
   EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
               std::array<std::span<const Row>, 5> pageTables, const CompanyRecord& record,
-              const std::string* projectName);
+              const std::string* projectName, QString helpTopic);
   std::string projectName_;  // the construction name (prime contractor only)
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -53,6 +58,7 @@ class EntryDialog : public QDialog {
   EntryData Data();
   CompanyRecord record_;
   bool hasProjectName_;
+  QString helpTopic_;
   bool changed_ = false;
   QTabWidget* tabs_;
   QLabel* status_;

@@ -42,6 +42,9 @@ class EditBoxValidator : public QValidator {
     while (tail < input.size() - head && tail < before.size() - head &&
            input[input.size() - 1 - tail] == before[before.size() - 1 - tail])
       ++tail;
+    // Whole characters only: a surrogate pair is not split between the parts.
+    if (head > 0 && input[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && input[input.size() - tail].isLowSurrogate()) --tail;
     const QString typed = input.mid(head, input.size() - head - tail);
     if (typed.isEmpty()) return Acceptable;
     QString added = typed;
@@ -96,10 +99,18 @@ EditBox::EditBox(QWidget* parent, const QRect& geometry, QString caption)
 
 void EditBox::SetByteCapacity(int bytes) {
   byteCapacity_ = bytes;
-  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(bytes));
+  setToolTip(LimitText());
 }
 
-void EditBox::SetCharacters(Characters characters) { characters_ = characters; }
+QString EditBox::LimitText() const {
+  if (characters_ == Characters::Digits) return QStringLiteral("数字 %1 桁まで").arg(byteCapacity_);
+  return QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(byteCapacity_);
+}
+
+void EditBox::SetCharacters(Characters characters) {
+  characters_ = characters;
+  setToolTip(LimitText());
+}
 
 void EditBox::InputMethodOff() { setAttribute(Qt::WA_InputMethodEnabled, false); }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "entry/edit_box.h"
+#include "entry/photo_box.h"
 #include "model/extension_fields.h"
 #include "model/field_hints.h"
 #include "model/sjis.h"
@@ -65,6 +66,7 @@ struct EntryPage::Item {
   std::unique_ptr<OptionBoxes> options;
   EditBox* edit = nullptr;
   QCheckBox* check = nullptr;
+  PhotoBox* photo = nullptr;
   std::unique_ptr<DateBoxes> date;
   std::unique_ptr<ChoicePair> choice;
   std::unique_ptr<TradeBoxes> trades;
@@ -144,9 +146,11 @@ void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
   const ExtFieldInfo& field = *item.ext;
   const QString label = Label(field.label);
   switch (field.kind) {
+    case ExtKind::Photo:
+      item.photo = new PhotoBox(this, du, row.x, row.y, label);
+      break;
     case ExtKind::Text:
-    case ExtKind::Digits:
-    case ExtKind::Photo: {
+    case ExtKind::Digits: {
       const int width = row.w > 0 ? std::min(row.w, ExtBoxUnits(field)) : ExtBoxUnits(field);
       item.edit = new EditBox(this, du.Rect(row.x, row.y, width, kEditHeight), label);
       item.edit->SetByteCapacity(field.length);
@@ -188,12 +192,9 @@ const char* HintOf(Field field, int tier) {
 }
 
 QString BoxTooltip(const char* hint, const EditBox* box) {
-  QString tip = QString::fromUtf8(hint);
+  const QString tip = QString::fromUtf8(hint);
   if (box == nullptr || box->byteCapacity() <= 0) return tip;
-  const int bytes = box->byteCapacity();
-  if (box->characters() == EditBox::Characters::Digits)
-    return tip + QStringLiteral("［数字%1桁まで］").arg(bytes);
-  return tip + QStringLiteral("［半角%1文字・全角%2文字まで］").arg(bytes).arg(bytes / 2);
+  return tip + QStringLiteral("［") + box->LimitText() + QStringLiteral("］");
 }
 
 void EntryPage::SetHints(const Item& item, int tier) {
@@ -242,6 +243,7 @@ void EntryPage::SetHints(const Item& item, int tier) {
     case RowKind::Ext:
       tip(item.edit, hint(row.field));
       tip(item.check, hint(row.field));
+      if (item.photo) item.photo->SetHint(QString::fromUtf8(hint(row.field)));
       if (item.options)
         for (QCheckBox* box : item.options->boxes) tip(box, hint(row.field));
       break;
@@ -261,6 +263,7 @@ void EntryPage::Show(EntryData& data) {
         if (item->options)
           item->options->Show(item->shownOption = ExtChoiceIndex(record, *item->ext));
         if (item->check) item->check->setChecked(item->shownCheck = value == "1");
+        if (item->photo) item->photo->ShowBytes(value);
         break;
       }
       case RowKind::Edit:
@@ -311,6 +314,8 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
         }
         if (item->check && item->check->isChecked() != item->shownCheck)
           SetExt(record, item->ext->name, item->check->isChecked() ? "1" : "");
+        if (item->photo && item->photo->IsChanged())
+          SetExt(record, item->ext->name, item->photo->ReadBytes());
         break;
       case RowKind::Edit: {
         std::string value = item->edit->ReadBytes();
@@ -413,6 +418,10 @@ EditBox* EntryPage::ExtEditOf(const char* name) const {
 QCheckBox* EntryPage::ExtCheckOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));
   return item ? item->check : nullptr;
+}
+PhotoBox* EntryPage::ExtPhotoOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->photo : nullptr;
 }
 OptionBoxes* EntryPage::ExtOptionsOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
 #include "entry/page_tables.h"
+#include "entry/photo_box.h"
 #include "file/project_file.h"
 #include "model/extension_fields.h"
 #include "model/field_hints.h"
@@ -87,6 +89,8 @@ QList<std::pair<QString, QWidget*>> NamedBoxes(const EntryPage* page, const Row&
       const ExtFieldInfo* field = FindExtField(row.field.ext);
       QWidget* box = page->ExtEditOf(field->name);
       if (box == nullptr) box = page->ExtCheckOf(field->name);
+      if (box == nullptr && page->ExtPhotoOf(field->name))
+        box = page->ExtPhotoOf(field->name)->chooseButton();
       if (box == nullptr) box = page->ExtOptionsOf(field->name)->boxes[0];
       boxes.push_back({U(field->label), box});
       break;

@@ -84,13 +84,14 @@ class MainFrameTest : public QObject {
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
-                          "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-",
+                          "CSV に書き出し...", "協力会社マスタ...", "協力会社マスタの場所...", "-",
+                          "最近使ったﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()),
              (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
     QCOMPARE(EntryTexts(top[2]->menu()),
-             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
-                          "全帳票をPDFに書き出し..."}));
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "様式", "-",
+                          "PDFに保存...", "全帳票をPDFに書き出し..."}));
     QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
@@ -113,6 +114,32 @@ class MainFrameTest : public QObject {
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 3 + static_cast<int>(doc.companies.size()));
     QVERIFY(!prompts.messages.isEmpty());
+  }
+
+  void editionMenuChoosesTheSheetsAndIsKept() {
+    auto editions = [](CMainFrame& frame) {
+      for (QAction* top : frame.menuBar()->actions())
+        if (top->text() == QStringLiteral("印刷"))
+          for (QAction* a : top->menu()->actions())
+            if (a->menu() && a->text() == QStringLiteral("様式")) return a->menu()->actions();
+      return QList<QAction*>();
+    };
+    {
+      Frame f;
+      const QList<QAction*> entries = editions(f.frame);
+      QCOMPARE(entries.size(), 2);
+      QCOMPARE(entries[0]->text(), QStringLiteral("現行様式"));
+      QCOMPARE(entries[1]->text(), QStringLiteral("Ver1.4様式"));
+      QVERIFY(entries[0]->isChecked() && !entries[1]->isChecked());  // current by default
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Current);
+      entries[1]->trigger();
+      QVERIFY(!entries[0]->isChecked() && entries[1]->isChecked());
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
+    }
+    // A new window starts with the edition chosen last.
+    Frame f;
+    QVERIFY(editions(f.frame)[1]->isChecked());
+    QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
   }
 
   void frameShrinksToTheFormAndNeverGrows() {

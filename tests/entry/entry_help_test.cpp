@@ -1,18 +1,22 @@
 // Help in the entry dialogs: every box's tooltip is the field dictionary's
 // hint (with the box's limit), the guide's section of each page lists the
 // same hints, and F1 opens the guide at the section of the page on show.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "app/help_window.h"
 #include "entry/entry_dialog.h"
 #include "entry/page_tables.h"
+#include "entry/photo_box.h"
 #include "entry_test_helpers.h"
 #include "model/field_hints.h"
 
@@ -72,6 +76,10 @@ QList<std::pair<QWidget*, Field>> BoxesOf(const EntryPage* page, const Row& row)
     case RowKind::Ext:
       if (QWidget* box = page->ExtEditOf(row.field.ext)) add(box, row.field);
       if (QWidget* box = page->ExtCheckOf(row.field.ext)) add(box, row.field);
+      if (PhotoBox* photo = page->ExtPhotoOf(row.field.ext)) {
+        add(photo->chooseButton(), row.field);
+        add(photo->clearButton(), row.field);
+      }
       if (OptionBoxes* options = page->ExtOptionsOf(row.field.ext))
         for (QCheckBox* box : options->boxes) add(box, row.field);
       break;
@@ -136,7 +144,7 @@ class EntryHelpTest : public QObject {
       }
       // No box of the page is left without a tooltip, nor out of the tables.
       for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w) &&
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
             !qobject_cast<QComboBox*>(w))
           continue;
         if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
@@ -151,13 +159,15 @@ class EntryHelpTest : public QObject {
     EditBox* name = dialog->page(0)->EditOf(kNameField);
     QVERIFY(name->byteCapacity() > 0);
     QVERIFY(name->toolTip().startsWith(QString::fromUtf8(CompanyNameHint())));
-    QVERIFY(name->toolTip().endsWith(QStringLiteral("［半角%1文字・全角%2文字まで］")
-                                         .arg(name->byteCapacity())
-                                         .arg(name->byteCapacity() / 2)));
+    QVERIFY(name->toolTip().endsWith(
+        QStringLiteral("［半角 %1 文字まで（全角は2文字分）］").arg(name->byteCapacity())));
     QVERIFY(dialog->page(0)
                 ->ExtEditOf(xf::CcusBusinessId)
                 ->toolTip()
-                .endsWith(QStringLiteral("［数字14桁まで］")));
+                .endsWith(QStringLiteral("［数字 14 桁まで］")));
+    // A box with no field of its own keeps its limit as its tooltip.
+    const EditBox plain(nullptr, QRect(0, 0, 80, 14));
+    QCOMPARE(plain.toolTip(), plain.LimitText());
   }
 
   void f1OpensTheGuideAtThePageOnShow_data() {

@@ -38,6 +38,11 @@ class EntryDialog : public QDialog {
   // changed, else after 「変更を破棄しますか？」 is answered yes.
   void OnCancel();
   void reject() override { OnCancel(); }
+  // F1: the guide's topic of this dialog at the section of the page on show
+  // (its heading names the page, as the tab does).
+  void ShowHelp();
+  // The guide's topic (file in docs/manual) that explains this dialog's pages.
+  const QString& helpTopic() const { return helpTopic_; }
 
   // Opens on the page (from 1) of the field's box with the box focused; the
   // box is looked for on the other pages when that page has none. Without a
@@ -49,7 +54,7 @@ class EntryDialog : public QDialog {
  protected:
   EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
               std::array<std::span<const Row>, 5> pageTables, const CompanyRecord& record,
-              const std::string* projectName);
+              const std::string* projectName, QString helpTopic);
   std::string projectName_;  // the construction name (prime contractor only)
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -61,6 +66,7 @@ class EntryDialog : public QDialog {
   EntryData Data();
   CompanyRecord record_;
   bool hasProjectName_;
+  QString helpTopic_;
   bool changed_ = false;
   QTabWidget* tabs_;
   QLabel* status_;

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string written = SerializeProject(read.projectName, read.companies);
   const ProjectReadResult again = ParseProjectFile(written);
-  if (!again.ok || !again.warnings.empty() || again.formatVersion != kCurrentFormatVersion ||
+  if (!again.ok || !again.warnings.empty() ||
+      again.formatVersion !=
+          (NeedsExtendedFormat(read.companies) ? kExtendedFormatVersion : kCurrentFormatVersion) ||
       again.companies.size() != read.companies.size() ||
       SerializeProject(again.projectName, again.companies) != written)
     std::abort();

@@ -1,5 +1,6 @@
 #include "file/project_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::string_view kHeaderLine = "VOKLA\tDATA\tVER\t140\n";
+constexpr std::string_view kExtendedHeaderLine = "VOKLA\tDATA\tVER\t150\n";
 constexpr std::string_view kCurrentMagic = "VOKLA";
 constexpr std::string_view kOldMagic = "Vokla";
 // Fields of a company line: companyId, parentId, tier, name, 100 texts,
@@ -88,9 +90,26 @@ class FieldCutter {
   bool done_ = false;
 };
 
+// Reads the name=value fields after a version-150 pathKey. A field without
+// "=" or without a name is not an extension field: it is counted in bad and
+// dropped. An empty value means the field is not given.
+void ParseExtensionFields(FieldCutter& cutter, CompanyRecord& record, int& bad) {
+  std::string_view field;
+  while (cutter.Next(field)) {
+    const std::size_t eq = field.find('=');
+    if (eq == 0 || eq == std::string_view::npos) {
+      if (!field.empty()) ++bad;
+      continue;
+    }
+    if (eq + 1 == field.size()) continue;
+    record.ext.push_back({std::string(field.substr(0, eq)), std::string(field.substr(eq + 1))});
+  }
+}
+
 // Fills a fresh record from one line; fields missing from a short line stay
-// empty or zero. Returns the number of fields the line held.
-int ParseCompanyLine(std::string_view line, CompanyRecord& record) {
+// empty or zero. Returns the number of fields the line held (extension
+// fields not counted).
+int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended, int& badExt) {
   FieldCutter cutter(line);
   std::string_view field;
   ForEachField(
@@ -101,6 +120,12 @@ int ParseCompanyLine(std::string_view line, CompanyRecord& record) {
       [&](std::int32_t& number) {
         if (cutter.Next(field)) number = ParseLeadingDecimal(field);
       });
+  if (extended) {
+    if (cutter.Next(field)) record.pathKey = std::string(field);
+    const int count = cutter.count;
+    ParseExtensionFields(cutter, record, badExt);
+    return count;
+  }
   if (cutter.Rest(field)) record.pathKey = std::string(field);
   return cutter.count;
 }
@@ -116,6 +141,14 @@ void ConvertFrom130(CompanyRecord& record) {
     record.text[slot.code] = record.text[slot.number].empty() ? kNoCode : kOther;
     record.text[slot.subCode] = kNoSubCode;
   }
+}
+
+std::string BadExtensionWarning(int lineNumber, int bad) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer,
+                "%d行目の拡張項目%d個は「名前=値」の形ではないため読み込みませんでした。",
+                lineNumber, bad);
+  return Sjis(buffer);
 }
 
 std::string ShortLineWarning(int lineNumber, int fields) {
@@ -161,6 +194,12 @@ class Writer {
     byte_scan::CopyWithoutBreaks(p_, text.data(), text.size(), tabsToo);
     p_ += text.size();
   }
+  // An extension field's name, with "=" written as "_" too.
+  void Name(const std::string& name) {
+    Text(name);
+    for (char* c = p_ - name.size(); c != p_; ++c)
+      if (*c == '=') *c = '_';
+  }
   void Number(std::int32_t value) { p_ = std::to_chars(p_, p_ + kMaxNumberLength, value).ptr; }
   void Char(char c) { *p_++ = c; }
 
@@ -201,17 +240,19 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
   } else if (magic == kCurrentMagic) {
     // The version is the number after the last TAB (the TAB counts as blank).
     const std::size_t tab = line.rfind('\t');
-    if (ParseLeadingDecimal(line.substr(tab == std::string_view::npos ? 0 : tab)) >
-        kCurrentFormatVersion)
-      return Refused(UnsupportedVersionText());
-    result.formatVersion = kCurrentFormatVersion;
+    const int version = ParseLeadingDecimal(line.substr(tab == std::string_view::npos ? 0 : tab));
+    if (version > kExtendedFormatVersion) return Refused(UnsupportedVersionText());
+    result.formatVersion =
+        version > kCurrentFormatVersion ? kExtendedFormatVersion : kCurrentFormatVersion;
   } else {
     return Refused(NotProjectDataText());
   }
   result.ok = true;
 
+  const bool extended = result.formatVersion == kExtendedFormatVersion;
   int lineNumber = 1;
   int shortLines = 0;
+  int badExtLines = 0;
   if (lines.Next(line)) {
     ++lineNumber;
     result.projectName.assign(line.data(), line.size());
@@ -220,9 +261,12 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
     ++lineNumber;
     if (line.empty()) continue;  // never written; carries no company
     CompanyRecord& record = result.companies.emplace_back();
-    const int fields = ParseCompanyLine(line, record);
+    int badExt = 0;
+    const int fields = ParseCompanyLine(line, record, extended, badExt);
     if (fields < kFieldsPerLine && ++shortLines <= kMaxShortLineWarnings)
       result.warnings.push_back(ShortLineWarning(lineNumber, fields));
+    if (badExt > 0 && ++badExtLines <= kMaxShortLineWarnings)
+      result.warnings.push_back(BadExtensionWarning(lineNumber, badExt));
     if (result.formatVersion == kOldFormatVersion) ConvertFrom130(record);
   }
   if (shortLines > kMaxShortLineWarnings)
@@ -230,18 +274,28 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
   return result;
 }
 
+bool NeedsExtendedFormat(const CVoklatuDoc::CompanyList& companies) {
+  for (const CompanyRecord& r : companies)
+    for (const ExtensionField& f : r.ext)
+      if (!f.value.empty()) return true;
+  return false;
+}
+
 std::string SerializeProject(const std::string& projectName,
                              const CVoklatuDoc::CompanyList& companies) {
-  std::size_t size = kHeaderLine.size() + projectName.size() + 1;
+  const bool extended = NeedsExtendedFormat(companies);
+  const std::string_view header = extended ? kExtendedHeaderLine : kHeaderLine;
+  std::size_t size = header.size() + projectName.size() + 1;
   for (const CompanyRecord& r : companies) {
     size += r.pathKey.size() + kFieldsPerLine + (kNumFieldCount + 1) * Writer::kMaxNumberLength;
     ForEachField(
         r, [&](const std::string& t) { size += t.size(); }, [](std::int32_t) {});
+    for (const ExtensionField& f : r.ext) size += f.name.size() + f.value.size() + 2;
   }
   std::string out;
   {
     Writer w(out, size);
-    w.Raw(kHeaderLine);
+    w.Raw(header);
     w.Text(projectName);
     w.Char('\n');
     for (const CompanyRecord& r : companies) {
@@ -255,9 +309,34 @@ std::string SerializeProject(const std::string& projectName,
             w.Number(n);
             w.Char('\t');
           });
-      w.Text(r.pathKey, /*tabsToo=*/false);
+      w.Text(r.pathKey, /*tabsToo=*/extended);
+      for (const ExtensionField& f : r.ext) {
+        if (f.value.empty()) continue;
+        w.Char('\t');
+        w.Name(f.name);
+        w.Char('=');
+        w.Text(f.value);
+      }
       w.Char('\n');
     }
   }
   return out;
+}
+
+std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies) {
+  std::vector<DroppedField> counts;
+  for (const CompanyRecord& r : companies)
+    for (const ExtensionField& f : r.ext) {
+      if (f.value.empty()) continue;
+      auto it = std::find_if(counts.begin(), counts.end(),
+                             [&](const DroppedField& d) { return d.name == f.name; });
+      if (it == counts.end()) it = counts.insert(counts.end(), {f.name, 0});
+      ++it->count;
+    }
+  return counts;
+}
+
+CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies) {
+  for (CompanyRecord& r : companies) r.ext.clear();
+  return companies;
 }

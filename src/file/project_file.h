@@ -7,12 +7,15 @@
 
 #include "model/voklatu_doc.h"
 
+// 150 adds named extension fields after pathKey; a project without any is
+// still written as 140, byte for byte as the older release writes it.
+inline constexpr int kExtendedFormatVersion = 150;
 inline constexpr int kCurrentFormatVersion = 140;
 inline constexpr int kOldFormatVersion = 130;
 
 // The system's messages about project files, UTF-8.
 const char* NotProjectDataText();      // "役割分担データではありません。"
-const char* UnsupportedVersionText();  // a version newer than 140
+const char* UnsupportedVersionText();  // a version newer than 150
 const char* SaveNoticeText();          // shown by the window after every save
 
 // What a read produced. On refusal (ok false) nothing was filled and
@@ -36,7 +39,11 @@ std::string AsWrittenText(std::string text);
 
 // Parses the bytes of a project file (a version-130 file is converted).
 ProjectReadResult ParseProjectFile(std::string_view bytes);
-// The bytes of the project file in the current format. TABs and line breaks
+// Whether any record holds an extension field, so that it needs version 150.
+bool NeedsExtendedFormat(const CVoklatuDoc::CompanyList& companies);
+// The bytes of the project file: version 140 when no record holds an
+// extension field, else version 150 (pathKey's TABs then written as spaces,
+// and each extension field as one TAB-separated name=value). TABs and line breaks
 // in the construction name, names and texts are written as spaces; line
 // breaks in companyId, parentId and pathKey too (TABs in companyId and
 // parentId as well), so that no value can split or shift a line.
@@ -58,6 +65,17 @@ FileResult LoadProjectFile(const std::string& path);
 // then renamed over the target. On error the old file is untouched.
 FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
                            const CVoklatuDoc::CompanyList& companies);
+
+// Saving for the older release: what dropping the extension fields loses, as
+// one entry per field name with the number of companies holding it, in the
+// order the names first occur.
+struct DroppedField {
+  std::string name;  // ASCII
+  int count = 0;
+};
+std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies);
+// The same companies without their extension fields.
+CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies);
 
 // Document level. Open: on success the document's name, companies, path and
 // title (the file name) are replaced and it is not modified; on any failure

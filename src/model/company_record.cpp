@@ -15,4 +15,5 @@ void InitNewCompany(CompanyRecord& record, std::string companyId) {
   record.companyId = std::move(companyId);
   for (int i = 0; i < kTextFieldCount; ++i) record.text[i] = TextDefault(i, record.tier);
   for (int i = 0; i < kNumFieldCount; ++i) record.num[i] = NumDefault(i, record.tier);
+  record.ext.clear();
 }

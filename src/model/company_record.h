@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Run-time handle of the company's node in the main view's tree; never saved.
 // nullptr means no node.
@@ -13,6 +14,13 @@ using TreeItem = const void*;
 inline constexpr int kTextFieldCount = 100;
 inline constexpr int kNumFieldCount = 20;
 inline constexpr int kMaxTier = 4;
+
+// A named extension field: ASCII name, code page 932 value (see extension_fields.h).
+struct ExtensionField {
+  std::string name;
+  std::string value;
+  bool operator==(const ExtensionField&) const = default;
+};
 
 struct CompanyRecord {
   TreeItem treeItem = nullptr;
@@ -23,6 +31,7 @@ struct CompanyRecord {
   std::int32_t tier = 0;  // 0 prime contractor, 1..4 subcontractor tiers
   std::array<std::string, kTextFieldCount> text;
   std::array<std::int32_t, kNumFieldCount> num{};
+  std::vector<ExtensionField> ext;  // in the order read; only fields with a value
 
   bool operator==(const CompanyRecord&) const = default;
 };
@@ -31,6 +40,6 @@ struct CompanyRecord {
 // "%04d%02d%02d%02d%02d%02d%02d" of year, month, day, hour, minute, second, random.
 std::string MakeCompanyId(const std::tm& localTime, int random);
 
-// Clears text and num, sets companyId, and puts in the defaults of the tier
+// Clears text, num and ext, sets companyId, and puts in the defaults of the tier
 // already set in the record. treeItem, pathKey, parentId and name are kept.
 void InitNewCompany(CompanyRecord& record, std::string companyId);

@@ -114,7 +114,7 @@ class CommandLineTest : public QObject {
     QTemporaryDir dir;
     QFile newer(dir.filePath("newer.vkt"));
     QVERIFY(newer.open(QIODevice::WriteOnly));
-    newer.write("VOKLA\tDATA\tVER\t141\nname\n");
+    newer.write("VOKLA\tDATA\tVER\t151\nname\n");
     newer.close();
     QFile(dir.filePath("empty.vkt")).open(QIODevice::WriteOnly);
     const struct {

@@ -91,7 +91,7 @@ TEST_F(ProjectFileIo, SaveThenOpenRestoresTheDocument) {
 TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
   Write(PathOf("empty.vkt"), "");
   Write(PathOf("other.txt"), "hello\n");
-  Write(PathOf("newer.vkt"), "VOKLA\tDATA\tVER\t141\nname\n");
+  Write(PathOf("newer.vkt"), "VOKLA\tDATA\tVER\t151\nname\n");
   fs::create_directory(PathOf("folder.vkt"));
   ASSERT_EQ(::mkfifo(PathOf("pipe.vkt").c_str(), 0600), 0);  // opening must not wait for a writer
   const struct {

@@ -106,7 +106,8 @@ TEST(ProjectFile, HeaderDecidesVersionOrRefusal) {
       {"VOKLA", 140, nullptr},  // no TAB, no number: the whole line reads as 0
       {"VOKLAxyz\tgarbage", 140, nullptr},
       {"VOKLA\tDATA\tVER\t140\r", 140, nullptr},
-      {"VOKLA\tDATA\tVER\t141", 0, UnsupportedVersionText()},
+      {"VOKLA\tDATA\tVER\t150", 150, nullptr},
+      {"VOKLA\tDATA\tVER\t151", 0, UnsupportedVersionText()},
       {"VOKLA\tDATA\tVER\t 99999999999", 0, UnsupportedVersionText()},
       {"Vokla\tDATA\tVER\t999", 130, nullptr},  // the rest of an old header is not examined
       {"Vokla", 130, nullptr},

@@ -1,0 +1,96 @@
+#include "model/extension_fields.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/sjis.h"
+
+namespace {
+
+using C = CompanyKind;
+using K = ExtKind;
+
+constexpr const char* kInsuranceOptions[] = {"加入", "未加入", "適用除外"};
+constexpr const char* kPresenceOptions[] = {"有", "無"};
+
+constexpr ExtFieldInfo Text(const char* name, const char* label, int bytes, C usedBy, int page) {
+  return {name, label, K::Text, bytes, {}, usedBy, page};
+}
+constexpr ExtFieldInfo Digits(const char* name, const char* label, int digits, C usedBy, int page) {
+  return {name, label, K::Digits, digits, {}, usedBy, page};
+}
+constexpr ExtFieldInfo Insurance(const char* name, const char* label) {
+  return {name, label, K::Choice, 0, kInsuranceOptions, C::Both, 5};
+}
+constexpr ExtFieldInfo Presence(const char* name, const char* label) {
+  return {name, label, K::Choice, 0, kPresenceOptions, C::Both, 5};
+}
+constexpr ExtFieldInfo Demolition(const char* name) {
+  return {name, "解体", K::Flag, 0, {}, C::Both, 1};
+}
+
+// Page 1 holds the ids and the licence rows' 解体 boxes; page 5
+// (「保険・外国人等」) the rest.
+constexpr auto kFields = std::to_array<ExtFieldInfo>({
+    Digits(xf::CcusBusinessId, "事業者ID", 14, C::Both, 1),
+    Digits(xf::CcusSiteId, "現場ID", 14, C::Prime, 1),
+    Demolition(xf::Lic1Demolition),
+    Demolition(xf::Lic2Demolition),
+    Insurance(xf::InsHealth, "健康保険"),
+    Insurance(xf::InsPension, "厚生年金保険"),
+    Insurance(xf::InsEmployment, "雇用保険"),
+    Text(xf::UpperOffice, "元請契約 営業所の名称", 40, C::Both, 5),
+    Text(xf::UpperHealthNo, "元請契約 健康保険の事業所整理記号等", 24, C::Both, 5),
+    Text(xf::UpperPensionNo, "元請契約 厚生年金保険の事業所整理記号等", 24, C::Both, 5),
+    Text(xf::UpperEmploymentNo, "元請契約 雇用保険の事業所番号", 24, C::Both, 5),
+    Text(xf::LowerOffice, "下請契約 営業所の名称", 40, C::Both, 5),
+    Text(xf::LowerHealthNo, "下請契約 健康保険の事業所整理記号等", 24, C::Both, 5),
+    Text(xf::LowerPensionNo, "下請契約 厚生年金保険の事業所整理記号等", 24, C::Both, 5),
+    Text(xf::LowerEmploymentNo, "下請契約 雇用保険の事業所番号", 24, C::Both, 5),
+    Presence(xf::ForeignSkilled1, "一号特定技能外国人の従事の状況"),
+    Presence(xf::ForeignTrainee, "外国人技能実習生の従事の状況"),
+    Presence(xf::ForeignConstructionWorker, "外国人建設就労者の従事の状況"),
+    Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, 5),
+    Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, 5),
+});
+
+const std::string kEmpty;
+
+}  // namespace
+
+std::span<const ExtFieldInfo> ExtFields() { return kFields; }
+
+const ExtFieldInfo* FindExtField(std::string_view name) {
+  for (const ExtFieldInfo& f : kFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+const std::string& ExtValue(const CompanyRecord& record, std::string_view name) {
+  for (const ExtensionField& f : record.ext)
+    if (f.name == name) return f.value;
+  return kEmpty;
+}
+
+void SetExt(CompanyRecord& record, std::string_view name, std::string value) {
+  auto it = std::find_if(record.ext.begin(), record.ext.end(),
+                         [&](const ExtensionField& f) { return f.name == name; });
+  if (value.empty()) {
+    if (it != record.ext.end()) record.ext.erase(it);
+  } else if (it != record.ext.end()) {
+    it->value = std::move(value);
+  } else {
+    record.ext.push_back({std::string(name), std::move(value)});
+  }
+}
+
+bool ExtFlag(const CompanyRecord& record, std::string_view name) {
+  return ExtValue(record, name) == "1";
+}
+
+int ExtChoiceIndex(const CompanyRecord& record, const ExtFieldInfo& field) {
+  const std::string& value = ExtValue(record, field.name);
+  for (std::size_t i = 0; i < field.options.size(); ++i)
+    if (value == Sjis(field.options[i])) return static_cast<int>(i);
+  return -1;
+}

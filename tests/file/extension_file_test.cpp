@@ -1,0 +1,113 @@
+// Version 150: named extension fields after pathKey.
+#include <gtest/gtest.h>
+
+#include "file/project_file.h"
+#include "model/extension_fields.h"
+#include "model/sjis.h"
+#include "sample_project.h"
+
+namespace {
+
+const std::string kHeader140 = "VOKLA\tDATA\tVER\t140\n";
+const std::string kHeader150 = "VOKLA\tDATA\tVER\t150\n";
+
+// A company line of 125 fields with the given pathKey, then the extra fields.
+std::string Line(const std::string& pathKey, const std::string& extra = "") {
+  return "1\t0\t0\tA" + std::string(121, '\t') + pathKey + extra + "\n";
+}
+
+}  // namespace
+
+TEST(ExtensionFile, WithoutExtensionValuesTheFileStaysVersion140) {
+  CVoklatuDoc::CompanyList companies = sample::Project(12);
+  const std::string before = SerializeProject(Sjis("工事"), companies);
+  ASSERT_EQ(before.rfind(kHeader140, 0), 0u);
+  // A field set and cleared again leaves nothing behind.
+  SetExt(companies.front(), xf::InsHealth, Sjis("加入"));
+  SetExt(companies.front(), xf::InsHealth, "");
+  EXPECT_FALSE(NeedsExtendedFormat(companies));
+  EXPECT_EQ(SerializeProject(Sjis("工事"), companies), before);
+}
+
+TEST(ExtensionFile, Version150RoundTripsByteForByteUnknownNamesIncluded) {
+  CVoklatuDoc::CompanyList companies = sample::Project(5);
+  CompanyRecord& prime = companies.front();
+  SetExt(prime, xf::CcusSiteId, "12345678901234");
+  SetExt(prime, "zz.future_item", Sjis("未来の項目=値"));  // "=" inside a value
+  SetExt(prime, xf::InsHealth, Sjis("適用除外"));
+  CompanyRecord& last = companies.back();
+  SetExt(last, xf::ForeignTrainee, Sjis("有"));
+  last.text[0] = std::string("\x81\x82\xFF", 3);  // not valid Shift-JIS
+
+  const std::string written = SerializeProject(Sjis("工事"), companies);
+  ASSERT_EQ(written.rfind(kHeader150, 0), 0u);
+  ProjectReadResult read = ParseProjectFile(written);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.formatVersion, 150);
+  EXPECT_TRUE(read.warnings.empty());
+  EXPECT_EQ(read.companies, companies);  // names, values and their order
+  EXPECT_EQ(SerializeProject(read.projectName, read.companies), written);
+  EXPECT_EQ(Utf8(ExtValue(read.companies.front(), "zz.future_item")), "未来の項目=値");
+}
+
+TEST(ExtensionFile, ReadsTheDocumentedLayout) {
+  const std::string bytes = kHeader150 + "P\n" +
+                            Line("1", "\tins.health=" + Sjis("加入") + "\tccus.business_id=1\t") +
+                            Line("2/3");
+  ProjectReadResult read = ParseProjectFile(bytes);
+  ASSERT_TRUE(read.ok);
+  ASSERT_EQ(read.companies.size(), 2u);
+  const CompanyRecord& first = read.companies.front();
+  EXPECT_EQ(first.pathKey, "1");
+  ASSERT_EQ(first.ext.size(), 2u);
+  EXPECT_EQ(first.ext[0].name, "ins.health");
+  EXPECT_EQ(Utf8(first.ext[0].value), "加入");
+  EXPECT_EQ(ExtValue(first, xf::CcusBusinessId), "1");
+  EXPECT_EQ(read.companies.back().pathKey, "2/3");
+  EXPECT_TRUE(read.companies.back().ext.empty());
+  EXPECT_TRUE(read.warnings.empty());  // a trailing TAB is no field
+}
+
+TEST(ExtensionFile, MalformedExtensionFieldsAreDroppedWithAWarning) {
+  const std::string bytes =
+      kHeader150 + "P\n" + Line("1", "\tnoequals\t=nameless\tempty=\tgood=1") + Line("2");
+  ProjectReadResult read = ParseProjectFile(bytes);
+  ASSERT_TRUE(read.ok);
+  const CompanyRecord& first = read.companies.front();
+  ASSERT_EQ(first.ext.size(), 1u);  // "empty=" is a field with no value: not given
+  EXPECT_EQ(first.ext[0].name, "good");
+  ASSERT_EQ(read.warnings.size(), 1u);
+  EXPECT_NE(Utf8(read.warnings[0]).find("3行目"), std::string::npos);
+}
+
+TEST(ExtensionFile, ValuesAndNamesCannotSplitTheLine) {
+  CompanyRecord r;
+  r.pathKey = "1\t2";  // a version-140 pathKey may hold TABs
+  SetExt(r, "a=b\tc", "x\ty\r\nz");
+  const std::string written = SerializeProject("P", {r});
+  ProjectReadResult read = ParseProjectFile(written);
+  ASSERT_TRUE(read.ok);
+  ASSERT_EQ(read.companies.size(), 1u);
+  const CompanyRecord& back = read.companies.front();
+  EXPECT_EQ(back.pathKey, "1 2");
+  ASSERT_EQ(back.ext.size(), 1u);
+  EXPECT_EQ(back.ext[0].name, "a_b c");
+  EXPECT_EQ(back.ext[0].value, "x y  z");
+}
+
+TEST(ExtensionFile, SavingForTheOlderReleaseDropsExactlyTheCountedItems) {
+  CVoklatuDoc::CompanyList companies = sample::Project(6);
+  const std::string plain = SerializeProject("P", companies);
+  int i = 0;
+  for (CompanyRecord& r : companies) {
+    SetExt(r, xf::InsHealth, Sjis("加入"));
+    if (i++ % 2 == 0) SetExt(r, "zz.unknown", "v");
+  }
+  const std::vector<DroppedField> dropped = CountExtensionFields(companies);
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0].name, xf::InsHealth);
+  EXPECT_EQ(dropped[0].count, static_cast<int>(companies.size()));
+  EXPECT_EQ(dropped[1].name, "zz.unknown");
+  EXPECT_EQ(dropped[1].count, static_cast<int>((companies.size() + 1) / 2));
+  EXPECT_EQ(SerializeProject("P", WithoutExtensionFields(companies)), plain);
+}

@@ -168,8 +168,8 @@ int Convert(const std::string& output, const std::string& input) {
 int Export(const Options& o, int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  const QString file = QFile::decodeName(o.files.front().c_str());
-  const QString output = QFile::decodeName(o.output.c_str());
+  const QString file = QString::fromStdString(o.files.front());
+  const QString output = QString::fromStdString(o.output);
   if (o.mode == Mode::ExportAll) return RunExportAll(output, file);
   ExportRequest request;
   request.output = output;

@@ -7,7 +7,7 @@
 #include "model/voklatu_doc.h"
 
 bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc) {
-  FileResult loaded = LoadProjectFile(QFile::encodeName(projectFile).toStdString());
+  FileResult loaded = LoadProjectFile(projectFile.toStdString());
   if (!loaded.ok) {
     ExportFailure(QString::fromStdString(loaded.error));
     return false;

@@ -99,8 +99,7 @@ Output Captured(F f) {
 QString SaveSample(const QTemporaryDir& dir) {
   const CVoklatuDoc doc = SampleDoc();
   const QString path = dir.filePath("sample.vkt");
-  if (!SaveProjectFile(QFile::encodeName(path).toStdString(), doc.projectName, doc.companies).ok)
-    return {};
+  if (!SaveProjectFile(path.toStdString(), doc.projectName, doc.companies).ok) return {};
   return path;
 }
 

@@ -19,4 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests and tools run under Wine from the build machine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# Tests run under Wine (Debian keeps wine64 out of PATH).
+find_program(WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE64})

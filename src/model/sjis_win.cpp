@@ -78,6 +78,10 @@ bool Encode(char32_t codePoint, std::string& out) {
     out.push_back(static_cast<char>(codePoint));
     return true;
   }
+  // iconv drops the tag characters and refuses what Windows maps to the
+  // bytes 0x80, 0xA0 and 0xFD-0xFF, which it does not read either.
+  if (codePoint >= 0xE0000 && codePoint <= 0xE007F) return true;
+  if (codePoint == 0x80 || (codePoint >= 0xF8F0 && codePoint <= 0xF8F3)) return false;
   for (const ExtraEncoding& extra : kExtraEncodings) {
     if (extra.codePoint == codePoint) {
       out += extra.bytes;

@@ -10,6 +10,7 @@
 #include "entry/entry_dialog.h"
 #include "entry_test_helpers.h"
 #include "model/code_tables.h"
+#include "print/qt/painter_canvas.h"
 #include "support/fake_prompts.h"
 
 namespace {
@@ -86,7 +87,7 @@ class PrimeEntryDialogTest : public QObject {
 void PrimeEntryDialogTest::windowAndTabs() {
   PrimeEntryDialog dialog("", NewPrime());
   QCOMPARE(dialog.windowTitle(), QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
-  QCOMPARE(QFontInfo(dialog.font()).family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(QFontInfo(dialog.font()).family(), PainterCanvas::FixedFace());
   const DialogUnits du(dialog.font());
   QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(395)));
   QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 363));

@@ -194,6 +194,9 @@ void PrintJobsTest::realPreviewFillsMostOfTheScreen() {
 // Ctrl+P in the platform's preview opens the print dialog on the form's
 // paper; cancelling it keeps the preview open.
 void PrintJobsTest::ctrlPInThePreviewOpensThePrintDialog() {
+#ifdef _WIN32
+  QSKIP("Windows' print dialog is the system's own, not a Qt widget, and needs a real printer");
+#endif
   Project p;
   PrintJobs jobs(p.doc);
   QString paper;

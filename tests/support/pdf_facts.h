@@ -1,0 +1,12 @@
+#pragma once
+// The page count and the first page's size of a PDF file from Qt's PDF
+// writer, read from the file itself (no external tool, so on every system).
+#include <QString>
+
+struct PdfFacts {
+  int pages = 0;     // 0 when the file cannot be read
+  QString pageSize;  // as pdfinfo shows it: "1191 x 842 pts (A3)"
+  QString paper;     // "A3 landscape", "A4 portrait"
+};
+
+PdfFacts ReadPdfFacts(const QString& path);

@@ -110,9 +110,6 @@ class MainFrameTest : public QObject {
   }
 
   void frameShrinksToTheFormAndNeverGrows() {
-#ifdef _WIN32
-    QSKIP("under Wine the frame's client area comes out one pixel shorter than the form");
-#endif
     Frame f;
     auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();

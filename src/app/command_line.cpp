@@ -1,12 +1,17 @@
 #include "app/command_line.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
@@ -16,31 +21,151 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-const char kUsage[] =
-    "使い方:\n"
-    "  voklatu [FILE.vkt]                   "
-    "ウィンドウを開きます（ファイルを指定するとそれを開きます）\n"
-    "  voklatu --list FILE.vkt              工事名と会社の一覧を表示します\n"
-    "  voklatu --convert OUT.vkt IN.vkt     IN を読み込み、現在の形式で OUT に書き出します\n"
-    "  voklatu --export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt\n"
-    "                                       帳票をファイルに書き出します\n"
-    "                                       FORM: sheet-a3, sheet-left, sheet-right,\n"
-    "                                             org-chart, engineers, roles\n"
-    "  voklatu --export-all OUTDIR FILE.vkt すべての帳票をフォルダーに書き出します\n"
-    "  voklatu --help                       この説明を表示します\n"
-    "  voklatu --version                    バージョンを表示します\n";
+// What a mode runs with, as read from the command line.
+struct Invocation {
+  std::string value;                           // the mode option's value (OUT, OUTDIR)
+  std::vector<std::string> files;              // the arguments that are not options
+  std::map<std::string, std::string> details;  // the detail options given, by name
+  int argc = 0;
+  char** argv = nullptr;
 
-enum class Mode { Window, List, Convert, Export, ExportAll, Help, Version };
-
-struct Options {
-  Mode mode = Mode::Window;
-  std::string modeOption;  // the option that chose the mode, for messages
-  std::string output;      // --convert OUT, --export OUT, --export-all OUTDIR
-  std::string form, company, format;
-  bool exportDetails = false;  // --form, --company or --format was given
-  std::vector<std::string> files;
-  std::string error;  // a usage error
+  std::string Detail(const std::string& name, const std::string& fallback = {}) const {
+    const auto it = details.find(name);
+    return it == details.end() ? fallback : it->second;
+  }
 };
+
+using Runner = int (*)(const Invocation&);
+
+// A mode of the program. The row without a name is the window.
+struct ModeRow {
+  const char* name = nullptr;   // the option that chooses the mode
+  const char* alias = nullptr;  // a second name ("h" for help)
+  const char* value = nullptr;  // the name of the option's value; none when it takes none
+  const char* files = nullptr;  // the files it reads, a word each; none: not checked
+  const char* text = "";        // the usage text; a line break continues under the first line
+  Runner run = nullptr;         // none: the window starts
+};
+
+// An option that completes a mode. An option used by several modes has a row
+// for each (its value may mean a different thing in each).
+struct DetailRow {
+  const char* name;
+  const char* value;  // the name of its value, or the values allowed: "a|b|c"
+  const char* mode;   // the mode option it belongs to
+  bool required = false;
+  bool choices = false;  // value lists the only values allowed
+};
+
+int RunList(const Invocation& in);
+int RunConvert(const Invocation& in);
+int RunExportOne(const Invocation& in);
+int RunExportFolder(const Invocation& in);
+int RunHelp(const Invocation& in);
+int RunVersion(const Invocation& in);
+
+// The modes, in the order of the usage text.
+const ModeRow kModes[] = {
+    {.files = "[FILE.vkt]", .text = "ウィンドウを開きます（ファイルを指定するとそれを開きます）"},
+    {.name = "list", .files = "FILE.vkt", .text = "工事名と会社の一覧を表示します", .run = RunList},
+    {.name = "convert",
+     .value = "OUT.vkt",
+     .files = "IN.vkt",
+     .text = "IN を読み込み、現在の形式で OUT に書き出します\n"
+             "--format 140: Ver1.4 が読める形式で書き出します（追加項目は保存されません）",
+     .run = RunConvert},
+    {.name = "export",
+     .value = "OUT",
+     .files = "FILE.vkt",
+     .text = "帳票をファイルに書き出します\n"
+             "FORM: sheet-a3, sheet-left, sheet-right,\n"
+             "      org-chart, engineers, roles",
+     .run = RunExportOne},
+    {.name = "export-all",
+     .value = "OUTDIR",
+     .files = "FILE.vkt",
+     .text = "すべての帳票をフォルダーに書き出します",
+     .run = RunExportFolder},
+    {.name = "help", .alias = "h", .text = "この説明を表示します", .run = RunHelp},
+    {.name = "version", .text = "バージョンを表示します", .run = RunVersion},
+};
+
+// The options that complete a mode, in the order of its usage line.
+const DetailRow kDetails[] = {
+    {.name = "form", .value = "FORM", .mode = "export", .required = true},
+    {.name = "company", .value = "ID", .mode = "export"},
+    {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
+    {.name = "format", .value = "140", .mode = "convert", .choices = true},
+};
+
+// Options of the toolkit, left in argv for the window.
+const char* const kToolkitValueOptions[] = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowicon",
+                                            "icon",
+                                            "qwindowtitle",
+                                            "title",
+                                            "session",
+                                            "display",
+                                            "name",
+                                            "style",
+                                            "stylesheet",
+                                            "qmljsdebugger"};
+const char* const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb",
+                                           "dograb",  "sync",        "testability"};
+
+template <std::size_t N>
+bool Listed(const char* const (&names)[N], const std::string& name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+std::string Dashed(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  if (start < text.size()) parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+  return text;
+}
+
+// "--export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt"
+std::string Synopsis(const ModeRow& mode) {
+  std::vector<std::string> words;
+  if (mode.name)
+    words.push_back(Dashed(mode.name) + (mode.value ? std::string(" ") + mode.value : ""));
+  for (const DetailRow& d : kDetails) {
+    if (!mode.name || d.mode != std::string(mode.name)) continue;
+    const std::string word = Dashed(d.name) + " " + d.value;
+    words.push_back(d.required ? word : "[" + word + "]");
+  }
+  if (mode.files) words.push_back(mode.files);
+  return Joined(words, " ");
+}
+
+std::string Usage() {
+  constexpr std::size_t kColumn = 39;  // where the texts start
+  const std::string indent(kColumn, ' ');
+  std::string usage = "使い方:\n";
+  for (const ModeRow& mode : kModes) {
+    const std::string line = "  voklatu " + Synopsis(mode);
+    usage += line.size() < kColumn ? line + std::string(kColumn - line.size(), ' ')
+                                   : line + "\n" + indent;
+    usage += Joined(Split(mode.text, '\n'), "\n" + indent) + "\n";
+  }
+  return usage;
+}
 
 void Print(std::FILE* stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -50,87 +175,6 @@ void Print(std::FILE* stream, const std::string& text) {
 int Fail(const std::string& message, int status = kFailed) {
   Print(stderr, message + "\n");
   return status;
-}
-
-// Reads argv. Anything that is not one of the modes' options is left to the
-// window (a file to open, or the toolkit's own options).
-Options Parse(int argc, char* argv[]) {
-  Options o;
-  bool optionsEnded = false;
-  bool foreignOption = false;
-  auto setMode = [&](Mode mode, const std::string& option) {
-    if (o.mode != Mode::Window && o.mode != mode)
-      o.error = o.modeOption + " と " + option + " は同時に指定できません。";
-    o.mode = mode;
-    o.modeOption = option;
-  };
-  for (int i = 1; i < argc && o.error.empty(); ++i) {
-    std::string arg = argv[i];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      o.files.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string value;
-    bool hasValue = false;
-    if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
-      arg.resize(eq);
-      hasValue = true;
-    }
-    auto takeValue = [&](std::string& into) {
-      if (!hasValue && i + 1 < argc) {
-        value = argv[++i];
-        hasValue = true;
-      }
-      if (!hasValue) o.error = arg + " には値が必要です。";
-      into = value;
-    };
-    if (arg == "--list") {
-      setMode(Mode::List, arg);
-    } else if (arg == "--convert") {
-      setMode(Mode::Convert, arg);
-      takeValue(o.output);
-    } else if (arg == "--export") {
-      setMode(Mode::Export, arg);
-      takeValue(o.output);
-    } else if (arg == "--export-all") {
-      setMode(Mode::ExportAll, arg);
-      takeValue(o.output);
-    } else if (arg == "--form" || arg == "--company" || arg == "--format") {
-      o.exportDetails = true;
-      takeValue(arg == "--form" ? o.form : arg == "--company" ? o.company : o.format);
-    } else if (arg == "--help" || arg == "-h") {
-      setMode(Mode::Help, arg);
-    } else if (arg == "--version") {
-      setMode(Mode::Version, arg);
-    } else {
-      foreignOption = true;
-    }
-  }
-  if (!o.error.empty()) return o;
-  if (o.mode == Mode::Window) {
-    if (o.exportDetails) o.error = "--form、--company と --format は --export と共に指定します。";
-    return o;
-  }
-  if (foreignOption) {
-    o.error = "不明なオプションがあります。";
-  } else if (o.mode == Mode::Help || o.mode == Mode::Version) {
-    // nothing more to check
-  } else if (o.files.size() != 1) {
-    o.error = o.modeOption + " にはプロジェクトファイルを一つ指定します。";
-  } else if (o.exportDetails && o.mode != Mode::Export) {
-    o.error = "--form、--company と --format は --export と共に指定します。";
-  } else if (o.mode == Mode::Export && o.form.empty()) {
-    o.error = "--export には --form が必要です。";
-  } else if (o.mode == Mode::Export && !o.format.empty() && o.format != "pdf" &&
-             o.format != "png" && o.format != "ops") {
-    o.error = "--format は pdf、png、ops のいずれかです。";
-  }
-  return o;
 }
 
 // Reads a project file, or prints why it cannot be read.
@@ -144,9 +188,9 @@ bool Load(const std::string& path, FileResult& result) {
   return true;
 }
 
-int List(const std::string& path) {
+int RunList(const Invocation& in) {
   FileResult file;
-  if (!Load(path, file)) return kFailed;
+  if (!Load(in.files.front(), file)) return kFailed;
   std::string out = Utf8(file.read.projectName) + "\n";
   for (const CompanyRecord& c : file.read.companies) {
     out.append(static_cast<std::size_t>(std::clamp(c.tier, 0, kMaxTier + 1)) * 2, ' ');
@@ -156,51 +200,202 @@ int List(const std::string& path) {
   return 0;
 }
 
-int Convert(const std::string& output, const std::string& input) {
+int RunConvert(const Invocation& in) {
   FileResult file;
-  if (!Load(input, file)) return kFailed;
-  FileResult saved = SaveProjectFile(output, file.read.projectName, file.read.companies);
+  if (!Load(in.files.front(), file)) return kFailed;
+  CVoklatuDoc::CompanyList& companies = file.read.companies;
+  if (in.Detail("format") == "140") {
+    Print(stdout, DroppedFieldsText(CountExtensionFields(companies)) + "\n");
+    companies = WithoutExtensionFields(std::move(companies));
+  }
+  FileResult saved = SaveProjectFile(in.value, file.read.projectName, companies);
   return saved.ok ? 0 : Fail(saved.error);
 }
 
 // The export commands draw with Qt: they need a QGuiApplication, which runs
 // on the offscreen platform unless another one is asked for.
-int Export(const Options& o, int argc, char* argv[]) {
+int WithGui(const Invocation& in, const std::function<int()>& job) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QString file = QString::fromStdString(o.files.front());
-  const QString output = QString::fromStdString(o.output);
-  if (o.mode == Mode::ExportAll) return RunExportAll(output, file);
-  ExportRequest request;
-  request.output = output;
-  request.form = QString::fromStdString(o.form);
-  request.companyId = QString::fromStdString(o.company);
-  request.format = o.format.empty() ? QStringLiteral("pdf") : QString::fromStdString(o.format);
-  request.projectFile = file;
-  return RunExport(request);
+  int argc = in.argc;
+  QGuiApplication app(argc, in.argv);
+  return job();
+}
+
+// Arguments arrive in UTF-8 on every system (from the wide command line on Windows).
+QString Decoded(const std::string& path) { return QString::fromStdString(path); }
+
+int RunExportOne(const Invocation& in) {
+  return WithGui(in, [&] {
+    ExportRequest request;
+    request.output = Decoded(in.value);
+    request.form = QString::fromStdString(in.Detail("form"));
+    request.companyId = QString::fromStdString(in.Detail("company"));
+    request.format = QString::fromStdString(in.Detail("format", "pdf"));
+    request.projectFile = Decoded(in.files.front());
+    const int status = RunExport(request);
+    if (status == kExportUsageError) Print(stderr, "\n" + Usage());
+    return status;
+  });
+}
+
+int RunExportFolder(const Invocation& in) {
+  return WithGui(in, [&] { return RunExportAll(Decoded(in.value), Decoded(in.files.front())); });
+}
+
+int RunHelp(const Invocation&) {
+  Print(stdout, Usage());
+  return 0;
+}
+
+int RunVersion(const Invocation&) {
+  Print(stdout, "voklatu 1.4.2\n");
+  return 0;
+}
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+const ModeRow* ModeNamed(const std::string& name) {
+  for (const ModeRow& mode : kModes)
+    if (mode.name && (name == mode.name || (mode.alias && name == mode.alias))) return &mode;
+  return nullptr;
+}
+
+bool IsDetail(const std::string& name) {
+  return std::any_of(std::begin(kDetails), std::end(kDetails),
+                     [&](const DetailRow& d) { return name == d.name; });
+}
+
+// The parser's table, made from the rows above. Single-dash words are names
+// (-platform), as the toolkit reads them.
+void AddOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const ModeRow& mode : kModes) {
+    if (!mode.name) continue;
+    QStringList names{Q(mode.name)};
+    if (mode.alias) names << Q(mode.alias);
+    parser.addOption(QCommandLineOption(names, QString(), mode.value ? Q(mode.value) : QString()));
+  }
+  QStringList details;  // an option of several modes is one option of the parser
+  for (const DetailRow& d : kDetails) {
+    if (details.contains(Q(d.name))) continue;
+    details << Q(d.name);
+    parser.addOption(QCommandLineOption(Q(d.name), QString(), Q(d.value)));
+  }
+  for (const char* name : kToolkitValueOptions)
+    parser.addOption(QCommandLineOption(Q(name), QString(), Q("value")));
+  for (const char* name : kToolkitFlagOptions) parser.addOption(QCommandLineOption(Q(name)));
+}
+
+bool TakesValue(const std::string& name) {
+  if (const ModeRow* mode = ModeNamed(name)) return mode->value;
+  return IsDetail(name) || Listed(kToolkitValueOptions, name);
+}
+
+// Why QCommandLineParser refused argv, in this program's words: an option it
+// does not know, a value option at the end (it takes the next argument,
+// whatever it is, as the value) or a value given with '=' to a flag.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& args) {
+  if (!parser.unknownOptionNames().isEmpty()) {
+    std::vector<std::string> shown;
+    for (const QString& name : parser.unknownOptionNames()) {
+      const auto typed = std::find_if(args.begin() + 1, args.end(), [&](const QString& arg) {
+        return arg.startsWith('-') &&
+               arg.section('=', 0, 0).remove(QRegularExpression("^--?")) == name;
+      });
+      shown.push_back(typed != args.end() ? typed->section('=', 0, 0).toStdString()
+                                          : Dashed(name.toStdString()));
+    }
+    return "不明なオプションです: " + Joined(shown, " ");
+  }
+  const std::string last = args.last().toStdString();
+  if (last.size() > 1 && last[0] == '-' && TakesValue(last.substr(last.find_first_not_of('-'))))
+    return last + " には値が必要です。";
+  for (const QString& arg : args)
+    if (arg.startsWith('-') && arg.contains('='))
+      return arg.section('=', 0, 0).toStdString() + " には値を指定できません。";
+  return parser.errorText().toStdString();
+}
+
+// The argument as given: Qt's text of it has lost bytes that are not UTF-8,
+// which a file name can hold.
+std::string Raw(const QString& arg, int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (QString::fromUtf8(argv[i]) == arg) return argv[i];
+  return arg.toStdString();
+}
+
+// The checks of a parsed line that the parser cannot make: one mode, the
+// details of that mode with allowed values, the files it reads.
+std::string Misuse(const ModeRow& mode, const Invocation& in, const std::string& toolkitOption) {
+  if (mode.run == RunHelp || mode.run == RunVersion) return {};
+  const std::string modeOption = mode.name ? Dashed(mode.name) : std::string();
+  if (mode.name && !toolkitOption.empty())
+    return toolkitOption + " はウィンドウを開くときだけ指定できます。";
+  for (const auto& [name, value] : in.details) {
+    std::vector<std::string> modes;
+    const DetailRow* row = nullptr;
+    for (const DetailRow& d : kDetails) {
+      if (d.name != name) continue;
+      modes.push_back(Dashed(d.mode));
+      if (mode.name && d.mode == std::string(mode.name)) row = &d;
+    }
+    if (!row) return Dashed(name) + " は " + Joined(modes, "、") + " と共に指定します。";
+    const std::vector<std::string> allowed = Split(row->value, '|');
+    if (row->choices && std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+      return Dashed(name) + " は " + Joined(allowed, "、") + " のいずれかです。";
+  }
+  for (const DetailRow& d : kDetails)
+    if (mode.name && d.required && d.mode == std::string(mode.name) && !in.details.count(d.name))
+      return modeOption + " には " + Dashed(d.name) + " が必要です。";
+  if (!mode.name) return in.files.size() > 1 ? "ウィンドウで開けるファイルは一つです。" : "";
+  const std::size_t files = mode.files ? Split(mode.files, ' ').size() : in.files.size();
+  if (in.files.size() == files) return {};
+  return modeOption + (files == 1 ? " にはプロジェクトファイルを一つ指定します。"
+                                  : " には " + std::string(mode.files) + " を指定します。");
+}
+
+// Reads argv into the mode to run and its invocation, or a usage error.
+const ModeRow* Parse(int argc, char* argv[], Invocation& in, std::string& error) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromUtf8(argv[i]);
+  QCommandLineParser parser;
+  AddOptions(parser);
+  if (!parser.parse(args)) {
+    error = ParseError(parser, args);
+    return nullptr;
+  }
+  const ModeRow* mode = &kModes[0];
+  std::string toolkitOption;
+  for (const QString& given : parser.optionNames()) {
+    const std::string name = given.toStdString();
+    if (Listed(kToolkitValueOptions, name) || Listed(kToolkitFlagOptions, name)) {
+      toolkitOption = "-" + name;
+    } else if (const ModeRow* named = ModeNamed(name)) {
+      if (mode->name && mode != named) {
+        error = Dashed(mode->name) + " と " + Dashed(name) + " は同時に指定できません。";
+        return nullptr;
+      }
+      mode = named;
+      if (mode->value) in.value = Raw(parser.value(given), argc, argv);
+    } else {
+      in.details[name] = parser.value(given).toStdString();
+    }
+  }
+  for (const QString& file : parser.positionalArguments())
+    in.files.push_back(Raw(file, argc, argv));
+  in.argc = argc;
+  in.argv = argv;
+  error = Misuse(*mode, in, toolkitOption);
+  return error.empty() ? mode : nullptr;
 }
 
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char* argv[]) {
-  const Options o = Parse(argc, argv);
-  if (!o.error.empty()) return Fail(o.error + "\n\n" + kUsage, kUsageError);
-  switch (o.mode) {
-    case Mode::Window:
-      return std::nullopt;
-    case Mode::Help:
-      Print(stdout, kUsage);
-      return 0;
-    case Mode::Version:
-      Print(stdout, "voklatu 1.4.2\n");
-      return 0;
-    case Mode::List:
-      return List(o.files.front());
-    case Mode::Convert:
-      return Convert(o.output, o.files.front());
-    case Mode::Export:
-    case Mode::ExportAll:
-      return Export(o, argc, argv);
-  }
-  return std::nullopt;
+  Invocation in;
+  std::string error;
+  const ModeRow* mode = Parse(argc, argv, in, error);
+  if (!mode) return Fail(error + "\n\n" + Usage(), kUsageError);
+  if (!mode->run) return std::nullopt;
+  return mode->run(in);
 }

@@ -5,6 +5,7 @@
 
 #include "app/recent_files.h"
 #include "app/ui_prompts.h"
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -19,6 +20,14 @@ QString FromLocal(const std::string& path) { return QString::fromStdString(path)
 QString ErrorText(const FileResult& result) {
   if (!result.read.message.empty()) return QString::fromStdString(Utf8(result.read.message));
   return QString::fromStdString(result.error);
+}
+
+// The notice after a save, until the user ticks 「今後表示しない」.
+void ShowSaveNotice(QWidget* parent) {
+  const QString key = QStringLiteral("Settings/HideSaveNotice");
+  if (AppSettings().value(key, false).toBool()) return;
+  if (UiPrompts::Current().Information(parent, QString::fromUtf8(SaveNoticeText()), true))
+    AppSettings().setValue(key, true);
 }
 
 }  // namespace
@@ -54,13 +63,20 @@ bool DocumentSequence::OpenWithDialog(QWidget* parent) {
 
 bool DocumentSequence::Open(QWidget* parent, const QString& path) {
   if (!SaveModified(parent)) return false;
-  const FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  if (!result.ok && result.utf8) {
+    if (!UiPrompts::Current().YesNo(parent,
+                                    QStringLiteral("UTF-8 のファイルです。変換して開きますか？")))
+      return false;
+    result = OpenDocumentFile(doc_, LocalPath(path), Utf8Files::Convert);
+  }
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     if (!QFileInfo::exists(path)) recent_.Remove(path);
     return false;
   }
-  recent_.Add(path);
+  // A converted file is no project file: it stays out of the list.
+  if (!result.utf8) recent_.Add(path);
   if (onOpened) onOpened();
   if (!result.read.warnings.empty()) {
     QStringList lines;
@@ -86,13 +102,38 @@ bool DocumentSequence::SaveAs(QWidget* parent) {
   return SaveTo(parent, path);
 }
 
+bool DocumentSequence::SaveForOlderRelease(QWidget* parent) {
+  const std::vector<DroppedField> dropped = CountExtensionFields(doc_.companies);
+  if (!dropped.empty() &&
+      !UiPrompts::Current().OkCancel(parent, QString::fromStdString(DroppedFieldsText(dropped)) +
+                                                 QStringLiteral("\n\nVer1.4形式で保存しますか？")))
+    return false;
+  QString path = UiPrompts::Current().SaveFileName(
+      parent, ProposedFileName(QString::fromStdString(doc_.Title())));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vkt");
+  if (!doc_.PathName().empty() && QFileInfo(path) == QFileInfo(FromLocal(doc_.PathName()))) {
+    UiPrompts::Current().Message(
+        parent,
+        QStringLiteral("開いている工事のファイルには保存できません。別の名前を指定して下さい。"));
+    return false;
+  }
+  const FileResult result = SaveProjectFile(LocalPath(path), AsWrittenText(doc_.projectName),
+                                            WithoutExtensionFields(doc_.companies));
+  if (!result.ok) {
+    UiPrompts::Current().Message(parent, ErrorText(result));
+    return false;
+  }
+  return true;
+}
+
 bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
   const FileResult result = SaveDocumentFile(doc_, LocalPath(path));
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
-  UiPrompts::Current().Message(parent, QString::fromUtf8(SaveNoticeText()));
+  ShowSaveNotice(parent);
   recent_.Add(path);
   if (onSaved) onSaved();
   return true;

@@ -24,6 +24,10 @@ class DocumentSequence {
   // Saves under the project's file, or asks for a name when it has none.
   bool Save(QWidget* parent);
   bool SaveAs(QWidget* parent);
+  // Writes a copy in version 140 for the older release, after saying which
+  // items it drops (OK / Cancel). The document, its file and its modified
+  // flag stay as they are.
+  bool SaveForOlderRelease(QWidget* parent);
 
   // After a file was read into the document.
   std::function<void()> onOpened;

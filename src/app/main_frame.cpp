@@ -9,12 +9,15 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/help_window.h"
 #include "app/recent_files.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
+#include "print/qt/print_jobs.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -27,13 +30,16 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   auto* scroller = new QScrollArea;
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidget(view_);
+  scroller->setWidgetResizable(true);  // the form grows with the window
   setCentralWidget(scroller);
   BuildMenus();
   BuildStatusBar();
   resize(800, 600);
 
   sequence_.onOpened = [this] { OnInitialUpdate(); };
+  doc_.onModifiedChanged = [this] { setWindowModified(doc_.IsModified()); };
   sequence_.onSaved = [this] {
+    view_->undoStack()->setClean();
     UpdateCaption();
     UpdateRecentMenu();
   };
@@ -45,7 +51,7 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { doc_.onModifiedChanged = nullptr; }
 
 void CMainFrame::BuildMenus() {
   fileMenu_ = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -57,6 +63,8 @@ void CMainFrame::BuildMenus() {
                        [this] { sequence_.Save(this); });
   fileMenu_->addAction(QStringLiteral("名前を付けて保存(&A)..."), this,
                        [this] { sequence_.SaveAs(this); });
+  fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
+                       [this] { sequence_.SaveForOlderRelease(this); });
   fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);
@@ -67,6 +75,8 @@ void CMainFrame::BuildMenus() {
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentMenu);
   UpdateRecentMenu();
 
+  BuildEditMenu();
+
   QMenu* print = menuBar()->addMenu(QStringLiteral("印刷"));
   print->addAction(QStringLiteral("施工体系図"), this,
                    [this] { view_->RunCommand(FormCommand::PrintOrgChart); });
@@ -75,10 +85,14 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  print->addAction(QString::fromUtf8(kSavePdfText), this,
+                   [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
                    [this] { ExportAllWithProgress(this, doc_); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
+                  [] { HelpWindow::Show(); });
   help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
     CAboutDlg about(this);
     about.exec();
@@ -90,6 +104,17 @@ void CMainFrame::BuildMenus() {
   filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(filePrint, &QAction::triggered, this, [this] { view_->printJobs().FilePrint(view_); });
   addAction(filePrint);
+}
+
+void CMainFrame::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  QAction* undo = view_->undoStack()->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = view_->undoStack()->createRedoAction(this, QStringLiteral("やり直し(&R)"));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -114,7 +139,7 @@ void CMainFrame::OnInitialUpdate() {
 }
 
 void CMainFrame::ShrinkToFit() {
-  const QSize form = view_->size();
+  const QSize form = view_->minimumSize();
   // What the menu and status bars take as the layout places them (their size
   // hints may differ from that by a pixel, as under Windows' style).
   layout()->activate();
@@ -123,7 +148,9 @@ void CMainFrame::ShrinkToFit() {
 }
 
 void CMainFrame::UpdateCaption() {
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral(" - ヴォクラ(Ver1.4.2)"));
+  // "[*]" shows as "*" while the project has unsaved changes.
+  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  setWindowModified(doc_.IsModified());
 }
 
 void CMainFrame::UpdateRecentMenu() {

@@ -17,7 +17,7 @@ class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
   CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dialogs);
-  ~CMainFrame() override;
+  ~CMainFrame() override;  // leaves the document without a caption to follow
 
   CVoklatuView* view() const { return view_; }
   DocumentSequence& sequence() { return sequence_; }
@@ -43,6 +43,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 元に戻す and やり直し of the view's undo stack.
+  void BuildEditMenu();
   void BuildStatusBar();
   void ShrinkToFit();
 

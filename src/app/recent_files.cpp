@@ -3,20 +3,20 @@
 #include <QFileInfo>
 #include <QSettings>
 
+QSettings AppSettings() {
+  return QSettings(QStringLiteral("Voklatu Applications"), QStringLiteral("ヴォクラ(Ver1.4.2)"));
+}
+
 namespace {
 
 const char kGroup[] = "Recent File List";
-
-QSettings Settings() {
-  return QSettings(QStringLiteral("Voklatu Applications"), QStringLiteral("ヴォクラ(Ver1.4.2)"));
-}
 
 QString Key(int i) { return QStringLiteral("File%1").arg(i + 1); }
 
 }  // namespace
 
 RecentFiles::RecentFiles() {
-  QSettings settings = Settings();
+  QSettings settings = AppSettings();
   settings.beginGroup(kGroup);
   for (int i = 0; i < kSize; ++i) {
     const QString path = settings.value(Key(i)).toString();
@@ -37,7 +37,7 @@ void RecentFiles::Remove(const QString& path) {
 }
 
 void RecentFiles::Store() const {
-  QSettings settings = Settings();
+  QSettings settings = AppSettings();
   settings.beginGroup(kGroup);
   for (int i = 0; i < kSize; ++i) {
     if (i < files_.size())

@@ -1,11 +1,15 @@
 #include "app/ui_prompts.h"
 
+#include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/recent_files.h"
@@ -22,14 +26,16 @@ QString LastFolder() {
   return files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
 }
 
-// The warning box with the application title. Each line of the text stays
+// A message box with the application title. Each line of the text stays
 // unbroken when it fits the screen, as in the platform's own boxes (Qt alone
 // wraps every line wider than 500 pixels).
-QMessageBox::StandardButton Warn(QWidget* parent, const QString& text,
-                                 QMessageBox::StandardButtons buttons,
-                                 QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
-  QMessageBox box(QMessageBox::Warning, AppTitle(), text, buttons, parent);
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton byDefault = QMessageBox::NoButton,
+                                QCheckBox* check = nullptr) {
+  QMessageBox box(icon, AppTitle(), text, buttons, parent);
   box.setDefaultButton(byDefault);
+  if (check != nullptr) box.setCheckBox(check);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const QFontMetrics metrics(box.font());
   int widest = 0;
@@ -45,6 +51,12 @@ QMessageBox::StandardButton Warn(QWidget* parent, const QString& text,
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::StandardButton Warn(QWidget* parent, const QString& text,
+                                 QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
+  return Ask(parent, QMessageBox::Warning, text, buttons, byDefault);
+}
+
 class DialogPrompts : public UiPrompts {
  public:
   void Message(QWidget* parent, const QString& text) override {
@@ -53,6 +65,16 @@ class DialogPrompts : public UiPrompts {
   bool OkCancel(QWidget* parent, const QString& text) override {
     return Warn(parent, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
            QMessageBox::Ok;
+  }
+  bool YesNo(QWidget* parent, const QString& text) override {
+    return Ask(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes) == QMessageBox::Yes;
+  }
+  bool Information(QWidget* parent, const QString& text, bool offerDontShow) override {
+    // The box owns and deletes the check box.
+    auto* check = offerDontShow ? new QCheckBox(QStringLiteral("今後表示しない")) : nullptr;
+    Ask(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok, check);
+    return check != nullptr && check->isChecked();
   }
   Answer YesNoCancel(QWidget* parent, const QString& text) override {
     switch (Warn(parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -77,6 +99,17 @@ class DialogPrompts : public UiPrompts {
   }
   QString ExistingDirectory(QWidget* parent) override {
     return QFileDialog::getExistingDirectory(parent);
+  }
+  QString SavePdfFileName(QWidget* parent, const QString& proposed) override {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), proposed,
+                                        QStringLiteral("PDF (*.pdf)"));
+  }
+  void Done(QWidget* parent, const QString& text, const QString& folder) override {
+    QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok, parent);
+    QPushButton* open = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   }
 };
 

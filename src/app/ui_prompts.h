@@ -14,12 +14,23 @@ class UiPrompts {
   virtual void Message(QWidget* parent, const QString& text) = 0;
   // OK and Cancel; true for OK.
   virtual bool OkCancel(QWidget* parent, const QString& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool YesNo(QWidget* parent, const QString& text) = 0;
+  // A notice with an OK button and an information icon; with offerDontShow,
+  // a check box 「今後表示しない」 whose state is returned (false without it).
+  virtual bool Information(QWidget* parent, const QString& text, bool offerDontShow) = 0;
   virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
   // File dialogs with the filter "役割分担データ (*.vkt)"; empty when cancelled.
   virtual QString OpenFileName(QWidget* parent) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& proposed) = 0;
   // A folder chooser; empty when cancelled.
   virtual QString ExistingDirectory(QWidget* parent) = 0;
+  // The save dialog of a PDF file (filter "PDF (*.pdf)") starting at the
+  // proposed path; empty when cancelled.
+  virtual QString SavePdfFileName(QWidget* parent, const QString& proposed) = 0;
+  // A message that work is done (information icon), with OK and a
+  // 「フォルダを開く」 button that opens folder in the file manager.
+  virtual void Done(QWidget* parent, const QString& text, const QString& folder) = 0;
 
   // The prompts in use: the real dialogs unless a test installed others.
   static UiPrompts& Current();

@@ -14,7 +14,15 @@ class ModalEntryDialogs : public EntryDialogs {
     return true;
   }
   bool EditSub(QWidget* parent, CompanyRecord& record) override {
-    SubEntryDialog dialog(record, parent);
+    return RunSub(parent, record, false);
+  }
+  bool AddSub(QWidget* parent, CompanyRecord& record) override {
+    return RunSub(parent, record, true);
+  }
+
+ private:
+  static bool RunSub(QWidget* parent, CompanyRecord& record, bool inherited) {
+    SubEntryDialog dialog(record, parent, inherited);
     if (dialog.exec() != QDialog::Accepted) return false;
     record = dialog.record();
     return true;

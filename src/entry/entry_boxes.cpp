@@ -25,8 +25,6 @@ QComboBox* MakeList(QWidget* page, const DialogUnits& du, int x, int y, int widt
   return list;
 }
 
-void InputMethodOff(QWidget* box) { box->setAttribute(Qt::WA_InputMethodEnabled, false); }
-
 }  // namespace
 
 QCheckBox* MakeCheckBox(QWidget* page, const DialogUnits& du, int x, int y, const QString& label) {
@@ -45,11 +43,18 @@ QLabel* MakeText(QWidget* page, const DialogUnits& du, int x, int y, const QStri
 
 // --- date boxes ---
 
-DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList list)
+DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList list,
+                     const QString& caption)
     : era(MakeList(page, du, x, y, 32)),
-      year(new EditBox(page, du.Rect(x + 32, y, 16, kEditHeight))),
-      month(new EditBox(page, du.Rect(x + 60, y, 15, kEditHeight))),
-      day(new EditBox(page, du.Rect(x + 88, y, 15, kEditHeight))) {
+      year(new EditBox(page, du.Rect(x + 32, y, 16, kEditHeight), caption + QStringLiteral(" 年"))),
+      month(
+          new EditBox(page, du.Rect(x + 60, y, 15, kEditHeight), caption + QStringLiteral(" 月"))),
+      day(new EditBox(page, du.Rect(x + 88, y, 15, kEditHeight), caption + QStringLiteral(" 日"))),
+      caption(caption) {
+  for (EditBox* box : {year, month, day}) {
+    box->SetCharacters(EditBox::Characters::Digits);
+    box->InputMethodOff();
+  }
   for (const std::string& name : list == EraList::Full ? FullEraList() : ShortEraList())
     era->addItem(Text(name));
   MakeText(page, du, x + 49, y + 3, QStringLiteral("年"));
@@ -59,7 +64,6 @@ DateBoxes::DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList
 
 void DateBoxes::Show(std::int32_t date) {
   const EraDateParts parts = SplitEraDate(date);
-  for (EditBox* box : {year, month, day}) InputMethodOff(box);
   // An era the short list lacks (a date before 平成) stands greyed in the list
   // with its own year, so the date reads as stored and its boxes can still be
   // edited; once the user chooses an entry it is gone. (The Western year would
@@ -88,6 +92,41 @@ std::int32_t DateBoxes::Read() const {
                      Bytes(day->text()));
 }
 
+std::optional<Refusal> DateBoxes::Check() const {
+  if (!IsChanged()) return std::nullopt;
+  const std::string eraText = Bytes(EraText());
+  const std::string y = Bytes(year->text()), m = Bytes(month->text()), d = Bytes(day->text());
+  const QString date = QStringLiteral("「%1」").arg(caption);
+  switch (CheckEraDate(eraText, y, m, d)) {
+    case DateProblem::None:
+      return std::nullopt;
+    case DateProblem::Incomplete: {
+      EditBox* empty = y.empty() ? year : m.empty() ? month : day;
+      return Refusal{date + QStringLiteral("の年・月・日をすべて入力して下さい。\n"
+                                           "日付を消すときは、年・月・日をすべて消して下さい。"),
+                     empty};
+    }
+    case DateProblem::NotDigits:
+      return Refusal{date + QStringLiteral("の年・月・日は数字で入力して下さい。"), year};
+    case DateProblem::Month:
+      return Refusal{date + QStringLiteral("の月は 1 から 12 までで入力して下さい。"), month};
+    case DateProblem::Day: {
+      const int westernYear = JoinEraDate(eraText, y, "1", "1") / 10000;
+      return Refusal{date + QStringLiteral("の日が正しくありません。\n%1%2年%3月は %4 日までです。")
+                                .arg(EraText(), year->text(), QString::number(std::stoi(m)))
+                                .arg(DaysInMonth(westernYear, std::stoi(m))),
+                     day};
+    }
+    case DateProblem::OutsideEra:
+      return Refusal{date + QStringLiteral("の%1%2年%3月%4日は、%1の期間にない日付です。")
+                                .arg(EraText(), year->text(), month->text(), day->text()),
+                     year};
+    case DateProblem::WesternYear:
+      return Refusal{date + QStringLiteral("の元号を選んで下さい。"), era};
+  }
+  return std::nullopt;
+}
+
 // --- qualification slot ---
 
 QualificationSlotBoxes::QualificationSlotBoxes(QWidget* page, const DialogUnits& du, int x,
@@ -113,7 +152,7 @@ int QualificationSlotBoxes::RowAt(int position) const {
 
 void QualificationSlotBoxes::Show(const std::string& code, const std::string& subCode,
                                   const std::string& numberText) {
-  InputMethodOff(number);
+  number->InputMethodOff();
   list->clear();
   const auto& table = QualificationTable();
   for (int row = 0; row < static_cast<int>(table.size()); ++row)
@@ -263,8 +302,11 @@ ContractPriceBoxes::ContractPriceBoxes(QWidget* page, const DialogUnits& du,
                             QStringLiteral("（単価）"))),
       total(new EditBox(page, du.Rect(at.total.x, at.total.y, at.total.w, kEditHeight),
                         QStringLiteral("（総価）"))) {
-  for (EditBox* box : {lumpSum, unitPrice, total}) box->setAlignment(Qt::AlignRight);
-  InputMethodOff(lumpSum);
+  for (EditBox* box : {lumpSum, unitPrice, total}) {
+    box->setAlignment(Qt::AlignRight);
+    box->SetCharacters(EditBox::Characters::Amount);
+  }
+  lumpSum->InputMethodOff();
   // Tab goes line by line: 総価契約 and its amount, then the 単価契約 line.
   QWidget::setTabOrder(pair.first, lumpSum);
   connect(pair.first, &QCheckBox::clicked, this, &ContractPriceBoxes::OnLumpSumClicked);

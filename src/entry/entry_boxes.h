@@ -16,6 +16,12 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
+// Why OK is refused, and the box the user is taken to.
+struct Refusal {
+  QString message;
+  QWidget* box = nullptr;
+};
+
 enum class EraList { Full, Short };  // full: blank, 令和, 平成, 昭和, 大正, 明治
 enum class QualificationList { Full, WithoutCertificate };
 
@@ -26,19 +32,27 @@ QLabel* MakeText(QWidget* page, const DialogUnits& du, int x, int y, const QStri
 
 // Era list, year "年", month "月", day "日": the era list at (x, y), 32 wide,
 // the year box 16 wide at x + 32, month and day 15 wide at x + 60 and x + 88.
+// caption names the date in messages.
 class DateBoxes {
  public:
-  DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList list);
+  DateBoxes(QWidget* page, const DialogUnits& du, int x, int y, EraList list,
+            const QString& caption);
   void Show(std::int32_t date);
   // An unchanged date gives back the stored number itself, including dates
   // the four boxes cannot show (eras the short list lacks, odd numbers).
   std::int32_t Read() const;
+  // Whether the boxes differ from the date shown.
+  bool IsChanged() const { return Current() != shown_; }
+  // A changed date that cannot be: the message names the date and says what
+  // is wrong. An untouched date is never refused.
+  std::optional<Refusal> Check() const;
   // The era shown: the chosen entry, or the greyed era of a stored date the
   // list lacks; "" for the blank entry.
   QString EraText() const;
 
   QComboBox* era;
   EditBox *year, *month, *day;
+  QString caption;
 
  private:
   struct Shown {

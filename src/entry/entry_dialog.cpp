@@ -1,6 +1,7 @@
 #include "entry/entry_dialog.h"
 
-#include <QCloseEvent>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -23,14 +24,28 @@ QPushButton* MakeButton(QWidget* dialog, const DialogUnits& du, int x, const QSt
   return button;
 }
 
+// Two dates of page 1 that normally come in this order; a changed date out
+// of it is kept only when the user says so.
+struct DateOrder {
+  int earlier, later;
+  int asked;  // the date the user is taken to when not kept
+  const char* question;
+};
+constexpr DateOrder kDateOrders[] = {
+    {nf::PeriodFrom, nf::PeriodTo, nf::PeriodTo,
+     "工期の「至」が「自」より前の日付です。\nよろしいですか？"},
+    {nf::ContractDate, nf::PeriodFrom, nf::ContractDate,
+     "契約日が工期の「自」より後の日付です。\nよろしいですか？"},
+};
+
 }  // namespace
 
-EntryDialog::EntryDialog(QWidget* parent, int height, int tabHeight,
+EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
                          std::array<std::span<const Row>, 4> pageTables,
                          const CompanyRecord& record, const std::string* projectName)
     : QDialog(parent), record_(record), hasProjectName_(projectName != nullptr) {
   if (projectName != nullptr) projectName_ = *projectName;
-  setWindowTitle(QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
+  setWindowTitle(caption);
   setFont(DialogFont(QStringLiteral("ＭＳ ゴシック"), 9));
   const DialogUnits du(font());
   setFixedSize(du.X(kWidth), du.Y(height));
@@ -38,11 +53,12 @@ EntryDialog::EntryDialog(QWidget* parent, int height, int tabHeight,
   auto* title = new QLabel(QStringLiteral("施工体制台帳データ入力"), this);
   title->move(du.X(8), du.Y(4));
   title->adjustSize();
-  ok_ = MakeButton(this, du, 336, QStringLiteral("OK"));
-  cancel_ = MakeButton(this, du, 396, QStringLiteral("ｷｬﾝｾﾙ"));
-  connect(ok_, &QPushButton::clicked, this, &EntryDialog::OnOk);
-  connect(cancel_, &QPushButton::clicked, this, &EntryDialog::OnCancel);
+  status_ = new QLabel(this);
+  status_->setGeometry(du.Rect(100, 2, 232, 20));
+  status_->setWordWrap(true);
+  status_->setStyleSheet(QStringLiteral("color: #b00000"));
 
+  // The pages come before the buttons in the Tab order.
   tabs_ = new QTabWidget(this);
   tabs_->setGeometry(du.Rect(4, 24, kTabWidth, tabHeight));
   static const char* const kTitles[4] = {"台帳－１", "台帳－２", "台帳－３", "役割分担"};
@@ -51,9 +67,29 @@ EntryDialog::EntryDialog(QWidget* parent, int height, int tabHeight,
     tabs_->addTab(pages_[i], QString::fromUtf8(kTitles[i]));
   }
   tabs_->setCurrentIndex(0);
+  ok_ = MakeButton(this, du, 336, QStringLiteral("OK"));
+  cancel_ = MakeButton(this, du, 396, QStringLiteral("ｷｬﾝｾﾙ"));
+  connect(ok_, &QPushButton::clicked, this, &EntryDialog::OnOk);
+  connect(cancel_, &QPushButton::clicked, this, &EntryDialog::OnCancel);
 
   EntryData data = Data();
   for (EntryPage* page : pages_) page->Show(data);
+  WatchChanges();
+  pages_[0]->EditOf(kNameField)->setFocus();
+}
+
+void EntryDialog::WatchChanges() {
+  const auto changed = [this] { changed_ = true; };
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    connect(box, &QLineEdit::textEdited, this, changed);
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (button != ok_ && button != cancel_)
+      connect(button, &QAbstractButton::clicked, this, changed);
+  for (QComboBox* list : findChildren<QComboBox*>())
+    connect(list, &QComboBox::activated, this, changed);
+  for (EditBox* box : findChildren<EditBox*>())
+    connect(box, &EditBox::notice, status_, &QLabel::setText);
+  connect(tabs_, &QTabWidget::currentChanged, status_, &QLabel::clear);
 }
 
 EntryData EntryDialog::Data() {
@@ -62,13 +98,18 @@ EntryData EntryDialog::Data() {
 
 int EntryDialog::currentPage() const { return tabs_->currentIndex(); }
 
+void EntryDialog::GoTo(QWidget* box) {
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+    if (pages_[i]->isAncestorOf(box)) tabs_->setCurrentIndex(i);
+  box->setFocus(Qt::OtherFocusReason);
+}
+
 bool EntryDialog::RefuseUnsavableText() {
-  for (int i = 0; i < 4; ++i) {
+  for (EntryPage* page : pages_) {
     QString character;
-    EditBox* box = pages_[i]->UnsavableBox(&character);
+    EditBox* box = page->UnsavableBox(&character);
     if (box == nullptr) continue;
-    tabs_->setCurrentIndex(i);
-    box->setFocus();
+    GoTo(box);
     UiPrompts::Current().Message(this,
                                  QStringLiteral("「%1」の「%2」は保存できない文字です。\n"
                                                 "この文字を消すか、別の文字に置き換えて下さい。")
@@ -78,41 +119,64 @@ bool EntryDialog::RefuseUnsavableText() {
   return false;
 }
 
+bool EntryDialog::KeepDateOrder() {
+  const EntryPage* page = pages_[0];
+  for (const DateOrder& order : kDateOrders) {
+    const std::int32_t earlier = record_.num[order.earlier], later = record_.num[order.later];
+    if (earlier == 0 || later == 0 || later >= earlier) continue;
+    DateBoxes* asked = page->DateOf(N(order.asked));
+    if (!page->DateOf(N(order.earlier))->IsChanged() && !page->DateOf(N(order.later))->IsChanged())
+      continue;
+    if (UiPrompts::Current().YesNo(this, QString::fromUtf8(order.question))) continue;
+    GoTo(asked->year);
+    return false;
+  }
+  return true;
+}
+
 void EntryDialog::OnOk() {
   if (RefuseUnsavableText()) return;
   EntryData data = Data();
   for (EntryPage* page : pages_) {
     if (const auto refusal = page->Read(data)) {
-      UiPrompts::Current().Message(this, *refusal);
+      GoTo(refusal->box);
+      UiPrompts::Current().Message(this, refusal->message);
       return;
     }
   }
+  if (!KeepDateOrder()) return;
   done(Accepted);
 }
 
-void EntryDialog::OnCancel() { done(Rejected); }
+void EntryDialog::OnCancel() {
+  if (changed_ && !UiPrompts::Current().YesNo(this, QStringLiteral("変更を破棄しますか？"))) return;
+  done(Rejected);
+}
 
 void EntryDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
+      event->accept();  // Enter closes nothing
       return;
     default:
       QDialog::keyPressEvent(event);
   }
 }
 
-void EntryDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
-
 PrimeEntryDialog::PrimeEntryDialog(const std::string& projectName, const CompanyRecord& record,
                                    QWidget* parent)
-    : EntryDialog(parent, 395, 363,
+    : EntryDialog(parent, QStringLiteral("元請データ入力"), 395, 363,
                   {PrimeLedgerPage1(), PrimeLedgerPage2(), PrimeLedgerPage3(), PrimeRolePage()},
                   record, &projectName) {}
 
-SubEntryDialog::SubEntryDialog(const CompanyRecord& record, QWidget* parent)
-    : EntryDialog(parent, 359, 328,
+SubEntryDialog::SubEntryDialog(const CompanyRecord& record, QWidget* parent, bool inherited)
+    : EntryDialog(parent, QStringLiteral("下請データ入力"), 359, 328,
                   {SubLedgerPage1(), SubLedgerPage2(), SubLedgerPage3(), SubRolePage()}, record,
-                  nullptr) {}
+                  nullptr) {
+  if (!inherited) return;
+  const QRect name = page(0)->EditOf(T(tf::WorkName))->geometry();
+  inheritedNote_ = new QLabel(QStringLiteral("←工事名称と工期は上位の会社から引継ぎ"), page(0));
+  inheritedNote_->move(name.right() + name.height() / 3, name.top() + name.height() / 6);
+  inheritedNote_->adjustSize();
+}

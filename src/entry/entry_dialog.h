@@ -1,7 +1,7 @@
 #pragma once
 // PrimeEntryDialog and SubEntryDialog: the modal dialogs in which a company's
-// particulars are entered on four tabbed pages. Each edits a working copy;
-// the caller takes it back only when the dialog was accepted.
+// particulars are entered on tabbed pages. Each edits a working copy; the
+// caller takes it back only when the dialog was accepted.
 #include <QDialog>
 #include <array>
 #include <span>
@@ -10,6 +10,7 @@
 #include "entry/entry_page.h"
 #include "model/company_record.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -18,34 +19,43 @@ class EntryDialog : public QDialog {
  public:
   const CompanyRecord& record() const { return record_; }
   EntryPage* page(int index) const { return pages_[index]; }
+  int pageCount() const { return static_cast<int>(pages_.size()); }
   QTabWidget* tabs() const { return tabs_; }
   int currentPage() const;
   QPushButton* okButton() const { return ok_; }
   QPushButton* cancelButton() const { return cancel_; }
+  // The dialog's status line: notes about what a box did not take.
+  QLabel* statusLine() const { return status_; }
+  // Whether the user changed any box since the dialog opened.
+  bool hasChanges() const { return changed_; }
 
   // "OK": saves the pages into the working record and accepts, unless a
-  // check refuses (its message is shown and the dialog stays open).
+  // check refuses (its message is shown, the page of its box comes up and
+  // the box takes the focus) or the user keeps an odd order of dates open.
   void OnOk();
-  // "ｷｬﾝｾﾙ": closes at once.
+  // "ｷｬﾝｾﾙ", Escape and the close box: close at once when nothing was
+  // changed, else after 「変更を破棄しますか？」 is answered yes.
   void OnCancel();
-
-  // Escape and the close box do nothing; only the two buttons close.
-  void reject() override {}
+  void reject() override { OnCancel(); }
 
  protected:
-  EntryDialog(QWidget* parent, int height, int tabHeight,
+  EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
               std::array<std::span<const Row>, 4> pageTables, const CompanyRecord& record,
               const std::string* projectName);
   std::string projectName_;  // the construction name (prime contractor only)
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool RefuseUnsavableText();
+  bool KeepDateOrder();
+  void GoTo(QWidget* box);
+  void WatchChanges();
   EntryData Data();
   CompanyRecord record_;
   bool hasProjectName_;
+  bool changed_ = false;
   QTabWidget* tabs_;
+  QLabel* status_;
   QPushButton *ok_, *cancel_;
   std::array<EntryPage*, 4> pages_{};
 };
@@ -61,5 +71,12 @@ class PrimeEntryDialog : public EntryDialog {
 class SubEntryDialog : public EntryDialog {
   Q_OBJECT
  public:
-  explicit SubEntryDialog(const CompanyRecord& record, QWidget* parent = nullptr);
+  // inherited: the record of a new company came with the 工事名称 and the
+  // 工期 of its parent, and the page says so beside them.
+  explicit SubEntryDialog(const CompanyRecord& record, QWidget* parent = nullptr,
+                          bool inherited = false);
+  QLabel* inheritedNote() const { return inheritedNote_; }
+
+ private:
+  QLabel* inheritedNote_ = nullptr;
 };

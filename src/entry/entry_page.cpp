@@ -1,6 +1,7 @@
 #include "entry/entry_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <algorithm>
 
@@ -85,10 +86,11 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
       case RowKind::Edit:
         item->edit = new EditBox(this, du.Rect(row.x, row.y, row.w, kEditHeight), Label(row.text));
         if (row.flags & kRight) item->edit->setAlignment(Qt::AlignRight);
-        if (row.flags & kImeOff) item->edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        if (row.flags & kImeOff) item->edit->InputMethodOff();
+        if (row.flags & kAmount) item->edit->SetCharacters(EditBox::Characters::Amount);
         break;
       case RowKind::Date:
-        item->date = std::make_unique<DateBoxes>(this, du, row.x, row.y, row.eras);
+        item->date = std::make_unique<DateBoxes>(this, du, row.x, row.y, row.eras, Label(row.text));
         break;
       case RowKind::Choice:
         item->choice = std::make_unique<ChoicePair>(this, du, row.x, row.y, Label(row.text), row.x2,
@@ -157,7 +159,7 @@ void EntryPage::Show(EntryData& data) {
   }
 }
 
-std::optional<QString> EntryPage::Read(EntryData& data) {
+std::optional<Refusal> EntryPage::Read(EntryData& data) {
   CompanyRecord& record = data.record;
   for (const auto& item : items_) {
     const Row& row = item->row;
@@ -166,11 +168,12 @@ std::optional<QString> EntryPage::Read(EntryData& data) {
         std::string value = item->edit->ReadBytes();
         if (row.flags & kStripCommas) std::erase(value, ',');
         TextField(data, row.field) = value;
-        if (row.text2 != nullptr && value.empty()) return Label(row.text2);
+        if (row.text2 != nullptr && value.empty()) return Refusal{Label(row.text2), item->edit};
         if (row.field.kind == Field::ProjectName) record.text[tf::WorkName] = value;
         break;
       }
       case RowKind::Date:
+        if (auto refusal = item->date->Check()) return refusal;
         NumField(data, row.field) = item->date->Read();
         break;
       case RowKind::Choice:
@@ -184,7 +187,8 @@ std::optional<QString> EntryPage::Read(EntryData& data) {
         break;
       case RowKind::Qualification: {
         const auto value = item->slot->Read();
-        if (!value) return QStringLiteral("資格者番号を入力して下さい。");
+        if (!value)
+          return Refusal{QStringLiteral("資格者番号を入力して下さい。"), item->slot->number};
         record.text[row.slot.code] = value->code;
         record.text[row.slot.subCode] = value->subCode;
         record.text[row.slot.number] = value->number;
@@ -199,7 +203,10 @@ std::optional<QString> EntryPage::Read(EntryData& data) {
         break;
       case RowKind::CertificateRule:
         if (record.num[nf::ChiefKind] == 1 && record.text[tf::ChiefQual2Code] != "001")
-          return QStringLiteral("監理技術者証の資格を入力して下さい。");
+          return Refusal{
+              QStringLiteral("監理技術者証の資格を入力して下さい。\n"
+                             "監理技術者を置かない場合は、「主任技術者」を選んで下さい。"),
+              SlotOf(kChiefQual2)->list};
         break;
       default:
         break;

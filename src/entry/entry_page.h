@@ -52,6 +52,7 @@ enum EditFlags : unsigned {
   kRight = 1,        // right-aligned
   kImeOff = 2,       // input method off
   kStripCommas = 4,  // every "," removed on saving
+  kAmount = 8,       // digits, "," and "-" only
 };
 
 struct Row {
@@ -90,8 +91,9 @@ constexpr Row Edit(int x, int y, int w, Field field, const char* caption, unsign
           .text2 = required,
           .flags = flags};
 }
-constexpr Row Date(int x, int y, Field field, EraList eras = EraList::Short) {
-  return {.kind = RowKind::Date, .x = x, .y = y, .field = field, .eras = eras};
+// caption names the date in messages.
+constexpr Row Date(int x, int y, Field field, const char* caption, EraList eras = EraList::Short) {
+  return {.kind = RowKind::Date, .x = x, .y = y, .field = field, .text = caption, .eras = eras};
 }
 constexpr Row Choice(int x1, int y1, const char* first, int x2, int y2, const char* second,
                      Field field) {
@@ -141,8 +143,8 @@ class EntryPage : public QWidget {
 
   void Show(EntryData& data);
   // Reads the rows in order into data; stops at the first refusal and gives
-  // its message.
-  std::optional<QString> Read(EntryData& data);
+  // its message and box.
+  std::optional<Refusal> Read(EntryData& data);
   // The first edit box whose typed text code page 932 cannot hold.
   EditBox* UnsavableBox(QString* character) const;
 

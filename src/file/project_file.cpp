@@ -1,11 +1,11 @@
 #include "file/project_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
 #include "file/byte_scan.h"
+#include "file/read_checks.h"
 #include "model/decimal.h"
 #include "model/fields.h"
 #include "model/sjis.h"
@@ -20,17 +20,29 @@ constexpr std::string_view kOldMagic = "Vokla";
 // 20 numbers, pathKey.
 constexpr int kFieldsPerLine = 4 + kTextFieldCount + kNumFieldCount + 1;
 
+// '\r' for a file whose first line ends in a CR alone (as old Mac editors
+// write), else '\n'.
+char LineEndOf(std::string_view bytes) {
+  const std::size_t end = bytes.find_first_of("\r\n");
+  const bool crOnly = end != std::string_view::npos && bytes[end] == '\r' &&
+                      (end + 1 == bytes.size() || bytes[end + 1] != '\n');
+  return crOnly ? '\r' : '\n';
+}
+
 // Cuts the bytes into lines at LF; a CR before the LF belongs to the line
-// end. A last line without a line end is a line too.
+// end. A file whose lines end in CR alone is cut at CR. A last line without a
+// line end is a line too.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
-  bool Next(std::string_view& line) {
+  explicit LineReader(std::string_view bytes) : rest_(bytes), end_(LineEndOf(bytes)) {}
+  // The next line without its line end; ended tells whether it had one.
+  bool Next(std::string_view& line, bool* ended = nullptr) {
     if (done_) return false;
-    const char* lf = static_cast<const char*>(std::memchr(rest_.data(), '\n', rest_.size()));
+    const char* lf = static_cast<const char*>(std::memchr(rest_.data(), end_, rest_.size()));
     std::size_t length = lf ? static_cast<std::size_t>(lf - rest_.data()) : rest_.size();
     line = rest_.substr(0, length);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (end_ == '\n' && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (ended) *ended = lf != nullptr;
     if (lf) {
       rest_.remove_prefix(length + 1);
       done_ = rest_.empty();
@@ -42,6 +54,7 @@ class LineReader {
 
  private:
   std::string_view rest_;
+  char end_;
   bool done_ = rest_.empty();
 };
 
@@ -109,7 +122,8 @@ void ParseExtensionFields(FieldCutter& cutter, CompanyRecord& record, int& bad) 
 // Fills a fresh record from one line; fields missing from a short line stay
 // empty or zero. Returns the number of fields the line held (extension
 // fields not counted).
-int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended, int& badExt) {
+int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended, int& badExt,
+                     ReadChecks& checks) {
   FieldCutter cutter(line);
   std::string_view field;
   ForEachField(
@@ -118,7 +132,9 @@ int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended
         if (cutter.Next(field)) text = std::string(field);  // constructing beats assign
       },
       [&](std::int32_t& number) {
-        if (cutter.Next(field)) number = ParseLeadingDecimal(field);
+        if (!cutter.Next(field)) return;
+        number = ParseLeadingDecimal(field);
+        if (!WrittenAsRead(field, number)) checks.Rewritten(cutter.count, field, number);
       });
   if (extended) {
     if (cutter.Next(field)) record.pathKey = std::string(field);
@@ -231,7 +247,9 @@ std::string AsWrittenText(std::string text) {
 ProjectReadResult ParseProjectFile(std::string_view bytes) {
   LineReader lines(bytes);
   std::string_view line;
-  if (!lines.Next(line)) return Refused(NotProjectDataText());  // zero bytes
+  bool ended = false;
+  // A file ending before the construction name's line end is cut, not a project.
+  if (!lines.Next(line, &ended) || !ended) return Refused(NotProjectDataText());
 
   ProjectReadResult result;
   const std::string_view magic = line.substr(0, kCurrentMagic.size());
@@ -253,22 +271,24 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
   int lineNumber = 1;
   int shortLines = 0;
   int badExtLines = 0;
-  if (lines.Next(line)) {
-    ++lineNumber;
-    result.projectName.assign(line.data(), line.size());
-  }
+  if (!lines.Next(line, &ended) || !ended) return Refused(NotProjectDataText());
+  ++lineNumber;
+  result.projectName.assign(line.data(), line.size());
+  ReadChecks checks;
   while (lines.Next(line)) {
     ++lineNumber;
     if (line.empty()) continue;  // never written; carries no company
     CompanyRecord& record = result.companies.emplace_back();
     int badExt = 0;
-    const int fields = ParseCompanyLine(line, record, extended, badExt);
+    const int fields = ParseCompanyLine(line, record, extended, badExt, checks);
     if (fields < kFieldsPerLine && ++shortLines <= kMaxShortLineWarnings)
       result.warnings.push_back(ShortLineWarning(lineNumber, fields));
     if (badExt > 0 && ++badExtLines <= kMaxShortLineWarnings)
       result.warnings.push_back(BadExtensionWarning(lineNumber, badExt));
+    checks.EndLine(lineNumber, record, result.warnings);
     if (result.formatVersion == kOldFormatVersion) ConvertFrom130(record);
   }
+  checks.Finish(result.companies, result.warnings);
   if (shortLines > kMaxShortLineWarnings)
     result.warnings.push_back(MoreShortLinesWarning(shortLines - kMaxShortLineWarnings));
   return result;
@@ -321,22 +341,4 @@ std::string SerializeProject(const std::string& projectName,
     }
   }
   return out;
-}
-
-std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies) {
-  std::vector<DroppedField> counts;
-  for (const CompanyRecord& r : companies)
-    for (const ExtensionField& f : r.ext) {
-      if (f.value.empty()) continue;
-      auto it = std::find_if(counts.begin(), counts.end(),
-                             [&](const DroppedField& d) { return d.name == f.name; });
-      if (it == counts.end()) it = counts.insert(counts.end(), {f.name, 0});
-      ++it->count;
-    }
-  return counts;
-}
-
-CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies) {
-  for (CompanyRecord& r : companies) r.ext.clear();
-  return companies;
 }

@@ -56,31 +56,29 @@ struct FileResult {
   bool ok = false;
   std::string error;       // UTF-8, when !ok
   ProjectReadResult read;  // for LoadProjectFile
+  bool utf8 = false;       // the file is UTF-8 text (refused, or converted)
 };
+
+// What a read does with a file saved as UTF-8 (see utf8_text.h): refuse it
+// (utf8 set, with a message saying so), or convert it to code page 932 first
+// (refused, naming the line, when a character has no code page 932 form).
+enum class Utf8Files { Refuse, Convert };
 
 // Reads a file into a fresh result; the caller swaps it into the document
 // only on success, so a refused file changes nothing.
-FileResult LoadProjectFile(const std::string& path);
+FileResult LoadProjectFile(const std::string& path, Utf8Files utf8 = Utf8Files::Refuse);
 // Writes atomically: a temporary file in the target's folder, flushed to disk,
 // then renamed over the target. On error the old file is untouched.
 FileResult SaveProjectFile(const std::string& path, const std::string& projectName,
                            const CVoklatuDoc::CompanyList& companies);
 
-// Saving for the older release: what dropping the extension fields loses, as
-// one entry per field name with the number of companies holding it, in the
-// order the names first occur.
-struct DroppedField {
-  std::string name;  // ASCII
-  int count = 0;
-};
-std::vector<DroppedField> CountExtensionFields(const CVoklatuDoc::CompanyList& companies);
-// The same companies without their extension fields.
-CVoklatuDoc::CompanyList WithoutExtensionFields(CVoklatuDoc::CompanyList companies);
-
 // Document level. Open: on success the document's name, companies, path and
 // title (the file name) are replaced and it is not modified; on any failure
 // it is left exactly as it was. Save: on success the TABs of projectName are
 // replaced by spaces in the document too, path and title become the file's
-// and the modified flag is cleared; on failure nothing changes.
-FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path);
+// and the modified flag is cleared; on failure nothing changes. A converted
+// UTF-8 file gives a document with the file's name as its title but no file
+// and modified, so that saving asks where and never writes over the file.
+FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path,
+                            Utf8Files utf8 = Utf8Files::Refuse);
 FileResult SaveDocumentFile(CVoklatuDoc& doc, const std::string& path);

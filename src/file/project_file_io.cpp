@@ -2,6 +2,7 @@
 
 #include "file/file_access.h"
 #include "file/project_file.h"
+#include "file/utf8_text.h"
 #include "model/sjis.h"
 
 namespace {
@@ -11,12 +12,35 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the text starts as a project file does (after a byte-order mark).
+bool LooksLikeProjectFile(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return bytes.substr(0, 5) == "VOKLA" || bytes.substr(0, 5) == "Vokla";
+}
+
 }  // namespace
 
-FileResult LoadProjectFile(const std::string& path) {
+FileResult LoadProjectFile(const std::string& path, Utf8Files utf8) {
   FileResult result;
   std::string bytes;
   if (!ReadWholeFile(path, bytes, result.error)) return result;
+  result.utf8 = IsUtf8Text(bytes) && LooksLikeProjectFile(bytes);
+  if (result.utf8) {
+    if (utf8 == Utf8Files::Refuse) {
+      result.error =
+          "ファイル「" + path +
+          "」は UTF-8 のファイルです。\nShift-JIS のファイルに変換してから使って下さい。";
+      return result;
+    }
+    std::string converted, character;
+    int line = 0;
+    if (!Utf8TextToCp932(bytes, converted, line, character)) {
+      result.error = "ファイル「" + path + "」の" + std::to_string(line) + "行目の「" + character +
+                     "」は Shift-JIS で表せない文字のため、このファイルは開けません。";
+      return result;
+    }
+    bytes = std::move(converted);
+  }
   result.read = ParseProjectFile(bytes);
   result.ok = result.read.ok;
   if (!result.ok) result.error = Utf8(result.read.message);
@@ -30,15 +54,15 @@ FileResult SaveProjectFile(const std::string& path, const std::string& projectNa
   return result;
 }
 
-FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path) {
-  FileResult result = LoadProjectFile(path);
+FileResult OpenDocumentFile(CVoklatuDoc& doc, const std::string& path, Utf8Files utf8) {
+  FileResult result = LoadProjectFile(path, utf8);
   if (!result.ok) return result;
   doc.projectName = std::move(result.read.projectName);
   doc.companies.swap(result.read.companies);
   result.read.companies.clear();
-  doc.SetPathName(path);
+  doc.SetPathName(result.utf8 ? std::string() : path);
   doc.SetTitle(FileNameOf(path));
-  doc.SetModifiedFlag(false);
+  doc.SetModifiedFlag(result.utf8);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/field_dictionary.h"
+#include "model/fields.h"
 
 std::string MakeCompanyId(const std::tm& t, int random) {
   char buffer[64];
@@ -16,4 +17,11 @@ void InitNewCompany(CompanyRecord& record, std::string companyId) {
   for (int i = 0; i < kTextFieldCount; ++i) record.text[i] = TextDefault(i, record.tier);
   for (int i = 0; i < kNumFieldCount; ++i) record.num[i] = NumDefault(i, record.tier);
   record.ext.clear();
+}
+
+void TakeFromParent(CompanyRecord& record, const CompanyRecord& parent,
+                    const std::string& projectName) {
+  record.text[tf::WorkName] = parent.tier == 0 ? projectName : parent.text[tf::WorkName];
+  record.num[nf::PeriodFrom] = parent.num[nf::PeriodFrom];
+  record.num[nf::PeriodTo] = parent.num[nf::PeriodTo];
 }

@@ -43,3 +43,8 @@ std::string MakeCompanyId(const std::tm& localTime, int random);
 // Clears text, num and ext, sets companyId, and puts in the defaults of the tier
 // already set in the record. treeItem, pathKey, parentId and name are kept.
 void InitNewCompany(CompanyRecord& record, std::string companyId);
+
+// A new subcontractor starts with the 工事名称 and the 工期 of its parent
+// (for the first tier: the construction name and the prime's 工期).
+void TakeFromParent(CompanyRecord& record, const CompanyRecord& parent,
+                    const std::string& projectName);

@@ -78,10 +78,48 @@ std::int32_t JoinEraDate(const std::string& era, const std::string& year, const 
   return static_cast<std::int32_t>(value);
 }
 
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+DateProblem CheckEraDate(const std::string& era, const std::string& year, const std::string& month,
+                         const std::string& day) {
+  const int given = !year.empty() + !month.empty() + !day.empty();
+  if (given == 0) return DateProblem::None;
+  if (given < 3) return DateProblem::Incomplete;
+  for (const std::string* part : {&year, &month, &day}) {
+    if (part->size() > 4) return DateProblem::NotDigits;
+    for (const char c : *part)
+      if (c < '0' || c > '9') return DateProblem::NotDigits;
+  }
+  const int m = ParseLeadingDecimal(month), d = ParseLeadingDecimal(day);
+  int y = ParseLeadingDecimal(year);
+  const Era* chosen = nullptr;
+  for (const Era& e : kEras)
+    if (era == Sjis(e.name)) chosen = &e;
+  if (chosen == nullptr) {
+    if (year.size() != 4 || year[0] == '0') return DateProblem::WesternYear;
+  } else {
+    y += chosen->offset;
+  }
+  if (m < 1 || m > 12) return DateProblem::Month;
+  if (d < 1 || d > DaysInMonth(y, m)) return DateProblem::Day;
+  if (chosen != nullptr && EraOf(static_cast<std::uint32_t>(y * 10000 + m * 100 + d)) != chosen)
+    return DateProblem::OutsideEra;
+  return DateProblem::None;
+}
+
 std::string FormatEraDate(std::int32_t date) {
   return Format(date, "%s%2d年%2d月%2d日", "令和　年　月　日");
 }
 
 std::string FormatEraDateSpaced(std::int32_t date) {
   return Format(date, "%s　%2d年　%2d月　%2d日", "令和　　年　　月　　日");
+}
+
+std::string FormatBirthDate(std::int32_t date) {
+  return Format(date, "%s%2d年%2d月%2d日", "　　年　　月　　日");
 }

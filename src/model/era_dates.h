@@ -27,7 +27,25 @@ EraDateParts SplitEraDate(std::int32_t date);
 std::int32_t JoinEraDate(const std::string& era, const std::string& year, const std::string& month,
                          const std::string& day);
 
+// What is wrong with the four boxes of a date, as a user typed them.
+enum class DateProblem {
+  None,         // a possible date, or no date at all (year, month and day empty)
+  Incomplete,   // some of year, month and day given, not all
+  NotDigits,    // year, month or day is not a number
+  Month,        // month not 1 to 12
+  Day,          // day not within its month (leap years counted)
+  OutsideEra,   // the era year and day lie before the era began or after it ended
+  WesternYear,  // no era chosen, and the year is not a four-digit Western year
+};
+DateProblem CheckEraDate(const std::string& era, const std::string& year, const std::string& month,
+                         const std::string& day);
+// Days of a month of a Western year (0 for a month not 1 to 12).
+int DaysInMonth(int year, int month);
+
 // Printed forms: compact "令和%2d年%2d月%2d日", spaced "令和　%2d年　%2d月　%2d日";
 // the blank forms "令和　年　月　日" / "令和　　年　　月　　日" for dates up to 18680908.
 std::string FormatEraDate(std::int32_t date);
 std::string FormatEraDateSpaced(std::int32_t date);
+// A date of birth: the compact form, or "　　年　　月　　日" when blank, since
+// no one born in the blank form's 令和 has a ledger entry.
+std::string FormatBirthDate(std::int32_t date);

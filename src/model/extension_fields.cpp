@@ -52,6 +52,7 @@ constexpr auto kFields = std::to_array<ExtFieldInfo>({
     Presence(xf::ForeignConstructionWorker, "外国人建設就労者の従事の状況"),
     Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, 5),
     Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, 5),
+    {xf::ChiefPhoto, "監理技術者・主任技術者の写真", K::Photo, 255, {}, C::Both, 3},
 });
 
 const std::string kEmpty;

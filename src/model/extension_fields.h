@@ -17,6 +17,8 @@ enum class ExtKind {
   Digits,  // half-width digits only, up to `length` of them
   Choice,  // one of `options` (stored as the option's text), "" = not given
   Flag,    // "1" = on, "" = off
+  Photo,   // path of a JPEG or PNG file, relative to the project's folder
+           // (absolute while the project has no file), up to `length` bytes
 };
 
 struct ExtFieldInfo {
@@ -56,6 +58,7 @@ inline constexpr char ForeignTrainee[] = "foreign.trainee";
 inline constexpr char ForeignConstructionWorker[] = "foreign.construction_worker";
 inline constexpr char Lic1Demolition[] = "lic1.demolition";
 inline constexpr char Lic2Demolition[] = "lic2.demolition";
+inline constexpr char ChiefPhoto[] = "chief.photo";
 }  // namespace xf
 
 // The value of a field, "" when the record has none.

@@ -57,6 +57,6 @@ void CVoklatuDoc::InitNewCompany(CompanyRecord& record) {
 bool CVoklatuDoc::OnNewDocument() {
   pathName_.clear();
   title_ = kUntitled;
-  modified_ = false;
+  SetModifiedFlag(false);
   return true;
 }

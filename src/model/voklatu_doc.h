@@ -2,6 +2,7 @@
 // The project document: construction name and the companies in pathKey order
 // (prime contractor first, then depth-first). Owns the records and the
 // modified flag; everything else works on copies and hands them back.
+#include <functional>
 #include <list>
 #include <optional>
 #include <random>
@@ -36,7 +37,13 @@ class CVoklatuDoc {
   void InitNewCompany(CompanyRecord& record);
 
   bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  void SetModifiedFlag(bool modified = true) {
+    if (modified == modified_) return;
+    modified_ = modified;
+    if (onModifiedChanged) onModifiedChanged();
+  }
+  // Called whenever the modified flag changes (the window's caption follows it).
+  std::function<void()> onModifiedChanged;
 
   // Title shown in the frame caption: "無題" until a name or file is given.
   const std::string& Title() const { return title_; }  // UTF-8

@@ -107,6 +107,10 @@ void FormCanvas::PutEraDateSpaced(int x, int y, std::int32_t date) {
   PutText(x, y, FormatEraDateSpaced(date));
 }
 
+void FormCanvas::PutBirthDate(int x, int y, std::int32_t date) {
+  PutText(x, y, FormatBirthDate(date));
+}
+
 void FormCanvas::PutQualification(int x, int y, const std::string& code, const std::string& subCode,
                                   const std::string& text) {
   PutText(x, y, QualificationDisplayText(code, subCode, text));

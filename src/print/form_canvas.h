@@ -34,6 +34,13 @@ class FormCanvas {
   void DrawThickBox(int x, int y, int w, int h);
   // The outline of the ellipse inscribed in the rectangle (the ring ○).
   void DrawOval(int x, int y, int w, int h) { Oval(x, y, w, h); }
+  // A picture file (code page 932 path, relative to the project's folder or
+  // absolute) scaled into the rectangle with its aspect kept and centred. An
+  // empty path draws nothing; a file that cannot be read leaves the
+  // rectangle as it is.
+  void DrawImage(int x, int y, int w, int h, const std::string& path) {
+    if (!path.empty()) Image(x, y, w, h, path);
+  }
 
   // One line of code page 932 text, top-left corner of its first cell at (x, y),
   // drawn opaque. An empty text draws nothing.
@@ -50,6 +57,8 @@ class FormCanvas {
   // Dates in the compact and spaced era forms.
   void PutEraDate(int x, int y, std::int32_t date);
   void PutEraDateSpaced(int x, int y, std::int32_t date);
+  // A date of birth in the compact form, blank without an era.
+  void PutBirthDate(int x, int y, std::int32_t date);
   // A qualification slot as one line: its name, sub-item and number.
   void PutQualification(int x, int y, const std::string& code, const std::string& subCode,
                         const std::string& text);
@@ -59,6 +68,7 @@ class FormCanvas {
   virtual void Line(int x, int y, int dx, int dy) = 0;
   virtual void Box(int x, int y, int w, int h) = 0;
   virtual void Oval(int x, int y, int w, int h) = 0;
+  virtual void Image(int x, int y, int w, int h, const std::string& path) = 0;
   virtual void Text(int x, int y, FormFont font, const std::string& text) = 0;
 
  private:

@@ -1,32 +1,37 @@
 #include "print/form_job.h"
 
+#include <filesystem>
+
+#include "model/company_index.h"
 #include "model/voklatu_doc.h"
 
-namespace {
+namespace {}  // namespace
 
-std::optional<FormJob> SheetJob(SheetSide side, const CVoklatuDoc& doc,
-                                std::vector<TierChain> chain, const std::string& companyId) {
-  if (chain.empty()) return std::nullopt;
+std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const CompanyIndex& index,
+                                        const CompanyRecord& company, EmptySlots empty) {
   FormJob job;
-  job.printMode = SheetMode(side, chain.front().company[3].tier);
-  job.chainList = std::move(chain);
+  job.emptySlots = empty;
+  job.chainList = BuildChainOfRecord(doc, index, company, empty);
+  job.printMode = SheetMode(side, job.chainList.front().company[3].tier);
   job.projectName = doc.projectName;
-  job.sheetCompanyId = companyId;
+  job.sheetCompany = &company;
+  job.sheetCompanyId = company.companyId;
   return job;
 }
 
-}  // namespace
-
-std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected) {
+std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
+                                           EmptySlots empty) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return std::nullopt;
-  const std::string id = s->companyId;
-  return SheetJob(side, doc, BuildSelectedChain(doc, selected), id);
+  return SheetJobOfRecord(doc, side, CompanyIndex(doc.companies), *s, empty);
 }
 
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
-                                         const std::string& companyId) {
-  return SheetJob(side, doc, BuildChainOfCompany(doc, companyId), companyId);
+                                         const std::string& companyId, EmptySlots empty) {
+  const CompanyIndex index(doc.companies);
+  const std::vector<const CompanyRecord*>& holders = index.Holding(companyId);
+  if (holders.empty()) return std::nullopt;
+  return SheetJobOfRecord(doc, side, index, *holders.front(), empty);
 }
 
 FormJob ProjectJob(int printMode) {
@@ -37,6 +42,7 @@ FormJob ProjectJob(int printMode) {
 
 void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
   job.projectName = doc.projectName;
+  job.projectFolder = std::filesystem::path(doc.PathName()).parent_path().string();
   switch (job.printMode) {
     case OrgChart:
     case EngineersLedger:
@@ -50,9 +56,16 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     case LedgerRightA4:
     case NoticeA3:
     case NoticeLeftA4:
-    case NoticeRightA4:
-      job.chainList = BuildChainOfCompany(doc, job.sheetCompanyId);
+    case NoticeRightA4: {
+      // The sheet's own record while it is in the document, else nothing.
+      const CompanyIndex index(doc.companies);
+      const bool present =
+          index.Contains(job.sheetCompany) && job.sheetCompany->companyId == job.sheetCompanyId;
+      job.chainList.clear();
+      if (present)
+        job.chainList = BuildChainOfRecord(doc, index, *job.sheetCompany, job.emptySlots);
       break;
+    }
     default:
       job.chainList.clear();
       break;
@@ -60,5 +73,5 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
-  return PageCount(job.printMode, static_cast<int>(job.chainList.size()));
+  return PageCount(job.printMode, static_cast<int>(job.chainList.size()), job.edition);
 }

@@ -1,18 +1,37 @@
 #include "print/form_pages.h"
 
+#include "print/form_job.h"
 #include "print/forms/forms.h"
 #include "print/print_mode.h"
 
 namespace {
+
 // x offset of the right half on an A3 sheet.
 constexpr int kRightHalfX = 11700;
+
+using HalfFn = void (*)(FormCanvas&, const TierChain&);
+using RightFn = void (*)(FormCanvas&, const TierChain&, int);
+
+// The four halves of the one-company sheets in an edition.
+struct SheetHalves {
+  HalfFn ledgerLeft;
+  RightFn ledgerRight;
+  HalfFn noticeLeft;
+  RightFn noticeRight;
+};
+constexpr SheetHalves kClassic{DrawLedgerLeft, DrawLedgerRight, DrawNoticeLeft, DrawNoticeRight};
+constexpr SheetHalves kCurrent{DrawCurrentLedgerLeft, DrawCurrentLedgerRight, DrawCurrentNoticeLeft,
+                               DrawCurrentNoticeRight};
+
 }  // namespace
 
 void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
   canvas.SelectFont(FormFont::Pt9);
   const std::vector<TierChain>& rows = job.chainList;
+  const bool current = job.edition == Edition::Current;
   switch (job.printMode) {
     case OrgChart:
+      if (current) return DrawCurrentOrgChartPage(canvas, rows, page, job.projectName);
       return DrawOrgChartPage(canvas, rows, page, job.projectName);
     case EngineersLedger:
       return DrawEngineersLedgerPage(canvas, rows, page, job.projectName);
@@ -23,21 +42,22 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
   }
   if (rows.empty()) return;  // a one-company job whose company is gone
   const TierChain& chain = rows.front();
+  const SheetHalves& h = current ? kCurrent : kClassic;
   switch (job.printMode) {
     case LedgerA3:
-      DrawLedgerLeft(canvas, chain);
-      return DrawLedgerRight(canvas, chain, kRightHalfX);
+      h.ledgerLeft(canvas, chain);
+      return h.ledgerRight(canvas, chain, kRightHalfX);
     case LedgerLeftA4:
-      return DrawLedgerLeft(canvas, chain);
+      return h.ledgerLeft(canvas, chain);
     case LedgerRightA4:
-      return DrawLedgerRight(canvas, chain, 0);
+      return h.ledgerRight(canvas, chain, 0);
     case NoticeA3:
-      DrawNoticeLeft(canvas, chain);
-      return DrawNoticeRight(canvas, chain, kRightHalfX);
+      h.noticeLeft(canvas, chain);
+      return h.noticeRight(canvas, chain, kRightHalfX);
     case NoticeLeftA4:
-      return DrawNoticeLeft(canvas, chain);
+      return h.noticeLeft(canvas, chain);
     case NoticeRightA4:
-      return DrawNoticeRight(canvas, chain, 0);
+      return h.noticeRight(canvas, chain, 0);
     default:
       return;  // no form chosen: an empty page
   }
@@ -45,7 +65,7 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
 
 std::vector<RecordedPage> RecordJob(const FormJob& job) {
   RecordingCanvas canvas;
-  const int pages = PageCount(job.printMode, static_cast<int>(job.chainList.size()));
+  const int pages = JobPageCount(job);
   for (int page = 1; page <= pages; ++page) {
     canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
     DrawFormPage(canvas, job, page);

@@ -25,9 +25,14 @@ Orientation OrientationOf(int printMode) {
   }
 }
 
-int RowsPerPage(int printMode) {
+bool IsProjectForm(int printMode) {
+  return printMode == OrgChart || printMode == EngineersLedger || printMode == RoleTable;
+}
+
+int RowsPerPage(int printMode, Edition edition) {
   switch (printMode) {
     case OrgChart:
+      return edition == Edition::Current ? 3 : 4;
     case RoleTable:
       return 4;
     case EngineersLedger:
@@ -37,8 +42,8 @@ int RowsPerPage(int printMode) {
   }
 }
 
-int PageCount(int printMode, int rowCount) {
-  const int perPage = RowsPerPage(printMode);
+int PageCount(int printMode, int rowCount, Edition edition) {
+  const int perPage = RowsPerPage(printMode, edition);
   if (perPage == 0 || rowCount <= 1) return 1;
   return (rowCount - 1) / perPage + 1;
 }

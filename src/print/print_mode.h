@@ -1,5 +1,6 @@
 #pragma once
 // The form a print job produces, its paper and its page count.
+#include "print/edition.h"
 #include "print/paper.h"
 
 enum PrintMode : int {
@@ -17,10 +18,13 @@ enum PrintMode : int {
 
 PaperSize PaperOf(int printMode);
 Orientation OrientationOf(int printMode);
-// Rows per page of the project-wide forms (4, 3, 4), 0 for the others.
-int RowsPerPage(int printMode);
+// The project-wide forms (modes 7 to 9), drawn from rows of the tree.
+bool IsProjectForm(int printMode);
+// Rows per page of the project-wide forms (4, 3, 4; the current edition's
+// organization chart 3, its boxes being taller), 0 for the others.
+int RowsPerPage(int printMode, Edition edition);
 // Pages of a job: rows per page for modes 7 to 9, else 1.
-int PageCount(int printMode, int rowCount);
+int PageCount(int printMode, int rowCount, Edition edition);
 
 // The three one-company sheet commands.
 enum class SheetSide { A3, Left, Right };

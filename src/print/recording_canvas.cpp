@@ -26,6 +26,9 @@ void RecordingCanvas::Box(int x, int y, int w, int h) {
 void RecordingCanvas::Oval(int x, int y, int w, int h) {
   Current().push_back({DrawOp::Kind::Oval, x, y, w, h, FormFont::Pt9, {}});
 }
+void RecordingCanvas::Image(int x, int y, int w, int h, const std::string& path) {
+  Current().push_back({DrawOp::Kind::Image, x, y, w, h, FormFont::Pt9, path});
+}
 void RecordingCanvas::Text(int x, int y, FormFont font, const std::string& text) {
   Current().push_back({DrawOp::Kind::Text, x, y, 0, 0, font, text});
 }
@@ -46,9 +49,26 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target) {
         target.SelectFont(op.font);
         target.PutText(op.x, op.y, op.text);
         break;
+      case DrawOp::Kind::Image:
+        target.DrawImage(op.x, op.y, op.w, op.h, op.text);
+        break;
     }
   }
 }
+
+namespace {
+
+// A text in UTF-8 between double quotes, with " and \ escaped.
+std::string Quoted(const std::string& cp932) {
+  std::string quoted = "\"";
+  for (char c : Utf8(cp932)) {
+    if (c == '"' || c == '\\') quoted.push_back('\\');
+    quoted.push_back(c);
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
 
 std::string OpLine(const DrawOp& op) {
   auto ints = [&](const char* kind, int a, int b, int c, int d) {
@@ -62,17 +82,14 @@ std::string OpLine(const DrawOp& op) {
       return ints("box", op.x, op.y, op.w, op.h);
     case DrawOp::Kind::Oval:
       return ints("oval", op.x, op.y, op.w, op.h);
+    case DrawOp::Kind::Image:
+      return ints("image", op.x, op.y, op.w, op.h) + " " + Quoted(op.text);
     case DrawOp::Kind::Text:
       break;
   }
   std::string font = op.font == FormFont::Vertical6 ? "v6" : std::to_string(FontPoints(op.font));
-  std::string quoted;
-  for (char c : Utf8(op.text)) {
-    if (c == '"' || c == '\\') quoted.push_back('\\');
-    quoted.push_back(c);
-  }
-  return "text " + std::to_string(op.x) + " " + std::to_string(op.y) + " " + font + " \"" + quoted +
-         "\"";
+  return "text " + std::to_string(op.x) + " " + std::to_string(op.y) + " " + font + " " +
+         Quoted(op.text);
 }
 
 std::string OpsText(const std::vector<RecordedPage>& pages) {

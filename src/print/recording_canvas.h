@@ -8,11 +8,11 @@
 #include "print/paper.h"
 
 struct DrawOp {
-  enum class Kind { Line, Box, Oval, Text };
+  enum class Kind { Line, Box, Oval, Text, Image };
   Kind kind;
   int x, y, w, h;                 // w, h are dx, dy for a line
   FormFont font = FormFont::Pt9;  // for Text
-  std::string text;               // code page 932, for Text
+  std::string text;               // code page 932, for Text; the path for Image
 
   bool operator==(const DrawOp&) const = default;
 };
@@ -35,6 +35,7 @@ class RecordingCanvas : public FormCanvas {
   void Line(int x, int y, int dx, int dy) override;
   void Box(int x, int y, int w, int h) override;
   void Oval(int x, int y, int w, int h) override;
+  void Image(int x, int y, int w, int h, const std::string& path) override;
   void Text(int x, int y, FormFont font, const std::string& text) override;
 
  private:
@@ -47,6 +48,7 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
 
 // The text form of recorded pages, one primitive per line:
 //   page N PAPER ORIENTATION / line X Y DX DY / box X Y W H / oval X Y W H /
-//   text X Y FONT "TEXT"   (FONT 5..16 or v6; TEXT in UTF-8, " and \ escaped)
+//   text X Y FONT "TEXT"   (FONT 5..16 or v6; TEXT in UTF-8, " and \ escaped) /
+//   image X Y W H "PATH"   (PATH quoted as TEXT)
 std::string OpsText(const std::vector<RecordedPage>& pages);
 std::string OpLine(const DrawOp& op);

@@ -1,5 +1,6 @@
 #include "print/tier_chain.h"
 
+#include "model/company_index.h"
 #include "model/fields.h"
 #include "model/voklatu_doc.h"
 
@@ -10,37 +11,27 @@ TierChain BlankRow() {
   return row;
 }
 
-namespace {
+namespace {}  // namespace
 
-const CompanyRecord* FindById(const CVoklatuDoc& doc, const std::string& companyId) {
-  for (const CompanyRecord& r : doc.companies)
-    if (r.companyId == companyId) return &r;
-  return nullptr;
-}
-
-// The chain of S: the prime contractor (the head of the list), the orderer's
-// orderer, the orderer and S, over freshly prepared blank work records.
-std::vector<TierChain> ChainOf(CVoklatuDoc& doc, const CompanyRecord& selected) {
+std::vector<TierChain> BuildChainOfRecord(CVoklatuDoc& doc, const CompanyIndex& index,
+                                          const CompanyRecord& selected, EmptySlots empty) {
   TierChain chain;
-  for (CompanyRecord& w : chain.company) doc.InitNewCompany(w);
+  if (empty == EmptySlots::NewCompanyDefaults)
+    for (CompanyRecord& w : chain.company) doc.InitNewCompany(w);
   chain.company[0] = doc.companies.front();
-  auto parentOf = [&](const CompanyRecord& r, CompanyRecord& slot) {
-    if (const CompanyRecord* parent = FindById(doc, r.parentId)) slot = *parent;
-  };
-  if (selected.parentId == "0") {
-    chain.company[2] = selected;
-  } else {
+  const CompanyRecord* orderer = &selected;  // slot 2
+  if (selected.parentId != "0") {
     chain.company[3] = selected;
-    parentOf(selected, chain.company[2]);
+    orderer = index.ParentOf(selected);
   }
-  if (chain.company[2].parentId == "0")
+  if (orderer) chain.company[2] = *orderer;
+  if (chain.company[2].parentId == "0") {
     chain.company[1] = chain.company[2];
-  else
-    parentOf(chain.company[2], chain.company[1]);
+  } else if (const CompanyRecord* above = orderer ? index.ParentOf(*orderer) : nullptr) {
+    chain.company[1] = *above;
+  }
   return {chain};
 }
-
-}  // namespace
 
 const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected) {
   if (selected == nullptr || doc.companies.empty()) return nullptr;
@@ -49,16 +40,18 @@ const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected) 
   return &doc.companies.back();
 }
 
-std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected) {
+std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected, EmptySlots empty) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return {};
-  return ChainOf(doc, *s);
+  return BuildChainOfRecord(doc, CompanyIndex(doc.companies), *s, empty);
 }
 
-std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId) {
-  const CompanyRecord* s = FindById(doc, companyId);
-  if (s == nullptr) return {};
-  return ChainOf(doc, *s);
+std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId,
+                                           EmptySlots empty) {
+  const CompanyIndex index(doc.companies);
+  const std::vector<const CompanyRecord*>& holders = index.Holding(companyId);
+  if (holders.empty()) return {};
+  return BuildChainOfRecord(doc, index, *holders.front(), empty);
 }
 
 namespace {

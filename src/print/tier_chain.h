@@ -9,6 +9,7 @@
 #include "model/company_record.h"
 
 class CVoklatuDoc;
+class CompanyIndex;
 
 struct TierChain {
   std::array<std::string, 5> placedId;        // companyId placed at tier k in this row
@@ -22,6 +23,12 @@ struct TierChain {
   bool operator==(const TierChain&) const = default;
 };
 
+// What stands in the slots of a one-company chain that hold no company: a
+// work record with the defaults a new company gets (the classic sheets print
+// those defaults, such as the authority lines of an absent subcontractor), or
+// an empty record, so that a half with no company prints no company data.
+enum class EmptySlots { NewCompanyDefaults, Blank };
+
 // The row drawn for a row position after the last row: draws nothing.
 TierChain BlankRow();
 
@@ -33,11 +40,16 @@ const CompanyRecord* SelectedCompany(const CVoklatuDoc& doc, TreeItem selected);
 // orderer's orderer, the orderer and the selected company (see the table of
 // the one-company sheets); empty when no node is selected (nullptr).
 // The document is only read; blank work records get numbers from it.
-std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected);
+std::vector<TierChain> BuildSelectedChain(CVoklatuDoc& doc, TreeItem selected,
+                                          EmptySlots empty = EmptySlots::NewCompanyDefaults);
 
-// The same, for a company found by its companyId (used to rebuild a
-// one-company job with the current data); empty when the company is gone.
-std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId);
+// The same, for the first company holding the companyId; empty when none does.
+std::vector<TierChain> BuildChainOfCompany(CVoklatuDoc& doc, const std::string& companyId,
+                                           EmptySlots empty = EmptySlots::NewCompanyDefaults);
+// The same, for a record of the document, its orderers found in the index.
+std::vector<TierChain> BuildChainOfRecord(CVoklatuDoc& doc, const CompanyIndex& index,
+                                          const CompanyRecord& company,
+                                          EmptySlots empty = EmptySlots::NewCompanyDefaults);
 
 // The company tree cut into rows with connector flags; at least one row.
 // chartRules: true for the organization chart and the engineers ledger

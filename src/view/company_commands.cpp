@@ -1,18 +1,16 @@
 // The company commands of the main view: each works on a copy of one record,
-// hands it to an entry dialog, and on confirmation writes it back and changes
-// only the tree nodes it concerns.
+// hands it to an entry dialog, and on confirmation pushes the change onto the
+// undo stack, which changes the list and only the tree nodes it concerns.
 #include <QLabel>
 #include <QString>
+#include <algorithm>
 
 #include "app/ui_prompts.h"
 #include "model/sjis.h"
 #include "view/company_tree.h"
+#include "view/company_undo.h"
 #include "view/entry_dialogs.h"
 #include "view/voklatu_view.h"
-
-std::optional<CVoklatuDoc::Position> CVoklatuView::SelectedCompany() {
-  return doc_.FindByTreeItem(SelectedItem());
-}
 
 void CVoklatuView::NewProject() {
   // Unsaved work is offered for saving before it can be replaced.
@@ -34,13 +32,14 @@ void CVoklatuView::NewProject() {
   record.treeItem = CompanyTree::Handle(AddNode(nullptr, record.name));
   doc_.AppendCompany(record);
   doc_.SetModifiedFlag(true);
+  ResetUndo();
   emit titleChanged();
 }
 
 void CVoklatuView::AddSubcontractor() {
-  const auto parentPos = SelectedCompany();
-  if (!parentPos) return;
-  const CompanyRecord parent = **parentPos;
+  const int parentIndex = IndexOf(SelectedItem());
+  if (parentIndex < 0) return;
+  const CompanyRecord parent = *std::next(doc_.companies.begin(), parentIndex);
   if (parent.tier >= kMaxTier) {
     UiPrompts::Current().Message(this, QStringLiteral("五次下請会社は、作成できません。"));
     return;
@@ -48,66 +47,62 @@ void CVoklatuView::AddSubcontractor() {
   CompanyRecord record;
   record.tier = parent.tier + 1;
   doc_.InitNewCompany(record);
+  TakeFromParent(record, parent, doc_.projectName);
   const CompanyRecord prepared = record;
-  if (!dialogs_.EditSub(this, record)) return;
+  if (!dialogs_.AddSub(this, record)) return;
 
   // The hierarchy members are the command's, whatever the dialog returned.
   record.companyId = prepared.companyId;
   record.tier = prepared.tier;
   record.pathKey = parent.pathKey + "/" + record.companyId;
   record.parentId = parent.companyId;
-  QTreeWidgetItem* parentItem = CompanyTree::Item(parent.treeItem);
-  record.treeItem = CompanyTree::Handle(AddNode(parentItem, record.name));
-  parentItem->setExpanded(true);
-  doc_.InsertCompany(record);
-  doc_.SetModifiedFlag(true);
+  CompanyListEdit edit = InsertBranchEdit(doc_.companies, {{record}, {-1}}, parentIndex);
+  const int added = edit.inserted.front().index;
+  Push(new ListEditCommand(*changes_, QStringLiteral("下請追加"), std::move(edit), added,
+                           parentIndex));
 }
 
 void CVoklatuView::EditCompanyDetails() {
-  const auto position = SelectedCompany();
-  if (!position) return;
-  const CompanyRecord original = **position;
+  const int index = IndexOf(SelectedItem());
+  if (index < 0) return;
+  const auto position = std::next(doc_.companies.begin(), index);
+  const CompanyRecord original = *position;
   CompanyRecord record = original;
-  bool confirmed = false;
-  if (record.tier == 0) {
-    std::string name = doc_.projectName;
-    confirmed = dialogs_.EditPrime(this, name, record);
-    if (confirmed) doc_.projectName = name;
-  } else {
-    confirmed = dialogs_.EditSub(this, record);
-  }
+  std::string name = doc_.projectName;
+  const bool confirmed =
+      record.tier == 0 ? dialogs_.EditPrime(this, name, record) : dialogs_.EditSub(this, record);
   if (confirmed) {
     // Only name, text and num are the dialog's to change.
     CompanyRecord stored = original;
     stored.name = record.name;
     stored.text = record.text;
     stored.num = record.num;
-    doc_.ReplaceCompany(*position, stored);
-    if (stored.tier == 0) ShowProjectName();
-    doc_.SetModifiedFlag(true);
+    Push(new EditCompanyCommand(*changes_, index, {original, doc_.projectName}, {stored, name}));
   }
-  CompanyTree::Item(original.treeItem)->setText(0, QString::fromStdString(Utf8((*position)->name)));
+  CompanyTree::Item(original.treeItem)->setText(0, QString::fromStdString(Utf8(position->name)));
 }
 
 void CVoklatuView::DeleteCompany() {
-  const auto position = SelectedCompany();
-  if (!position) return;
-  const CompanyRecord& company = **position;
+  const int index = IndexOf(SelectedItem());
+  if (index < 0) return;
+  const CompanyRecord& company = *std::next(doc_.companies.begin(), index);
   UiPrompts& prompts = UiPrompts::Current();
   if (company.tier == 0) {
     prompts.Message(this, QStringLiteral("元請会社は削除できません。"));
     return;
   }
-  QTreeWidgetItem* item = CompanyTree::Item(company.treeItem);
-  if (item->childCount() > 0) {
-    prompts.Message(this, QStringLiteral("下請会社を先に削除して下さい。"));
-    return;
-  }
-  const QString question =
-      QStringLiteral("%1次下請：%2\nこの会社を削除してもよろしいですか？")
+  CompanyListEdit edit = RemoveBranchEdit(doc_.companies, index);
+  const int count = static_cast<int>(edit.removed.size());
+  const QString heading =
+      QStringLiteral("%1次下請：%2\n")
           .arg(QString::number(company.tier), QString::fromStdString(Utf8(company.name)));
-  if (!prompts.OkCancel(this, question)) return;
-  doc_.RemoveCompany(*position);
-  delete item;
-  doc_.SetModifiedFlag(true);
+  const QString question = count == 1 ? QStringLiteral("この会社を削除してもよろしいですか？")
+                                      : QStringLiteral(
+                                            "この会社とその下請会社 %1 社（合わせて %2 社）を"
+                                            "削除してもよろしいですか？")
+                                            .arg(count - 1)
+                                            .arg(count);
+  if (!prompts.OkCancel(this, heading + question)) return;
+  const int parent = std::max(ParentIndices(doc_.companies)[index], 0);
+  Push(new ListEditCommand(*changes_, QStringLiteral("削除"), std::move(edit), parent, index));
 }

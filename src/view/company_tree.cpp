@@ -1,8 +1,30 @@
 #include "view/company_tree.h"
 
+#include <QCoreApplication>
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/company_branch.h"
+#include "model/sjis.h"
+
+namespace {
+
+const char kDragFormat[] = "application/x-voklatu-company";
+
+QByteArray DragPayload(const CompanyTree* tree, const QTreeWidgetItem* item) {
+  return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+         QByteArray::number(reinterpret_cast<quintptr>(tree)) + ' ' +
+         QByteArray::number(reinterpret_cast<quintptr>(item));
+}
+
+}  // namespace
 
 CompanyTree::CompanyTree(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
@@ -21,6 +43,140 @@ CompanyTree::CompanyTree(QWidget* parent) : QTreeWidget(parent) {
   colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    colours.color(QPalette::Active, QPalette::HighlightedText));
   setPalette(colours);
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDropIndicatorShown(false);  // the target is framed instead (paintEvent)
+}
+
+void CompanyTree::Sync(CVoklatuDoc::CompanyList& companies) {
+  std::unordered_set<QTreeWidgetItem*> alive, kept;
+  for (QTreeWidgetItemIterator it(this); *it; ++it) alive.insert(*it);
+  const std::vector<int> parents = ParentIndices(companies);
+  std::vector<QTreeWidgetItem*> nodes;
+  nodes.reserve(companies.size());
+  std::unordered_map<QTreeWidgetItem*, int> placed;  // children in place so far (nullptr: roots)
+  for (CompanyRecord& record : companies) {
+    const int parentIndex = parents[nodes.size()];
+    QTreeWidgetItem* parent = parentIndex < 0 ? nullptr : nodes[parentIndex];
+    QTreeWidgetItem* node = Item(record.treeItem);
+    if (!alive.count(node) || !kept.insert(node).second) node = nullptr;
+    int& slot = placed[parent];
+    QTreeWidgetItem* there = parent ? parent->child(slot) : topLevelItem(slot);
+    if (node == nullptr || node != there) {
+      if (node == nullptr) {
+        node = new QTreeWidgetItem;
+        kept.insert(node);
+      } else if (node->parent()) {
+        node->parent()->removeChild(node);
+      } else {
+        takeTopLevelItem(indexOfTopLevelItem(node));
+      }
+      if (parent)
+        parent->insertChild(slot, node);
+      else
+        insertTopLevelItem(slot, node);
+    }
+    ++slot;
+    node->setText(0, QString::fromStdString(Utf8(record.name)));
+    record.treeItem = Handle(node);
+    nodes.push_back(node);
+  }
+  // Kept nodes now hang from kept nodes only, so deleting the topmost unused
+  // ones deletes nothing still needed.
+  std::vector<QTreeWidgetItem*> unused;
+  for (QTreeWidgetItem* node : alive)
+    if (!kept.count(node) && (node->parent() == nullptr || kept.count(node->parent())))
+      unused.push_back(node);
+  for (QTreeWidgetItem* node : unused) delete node;
+  expandAll();
+}
+
+QTreeWidgetItem* CompanyTree::CutItem() const { return itemFromIndex(cut_); }
+
+void CompanyTree::SetCutItem(QTreeWidgetItem* item) {
+  if (QTreeWidgetItem* old = CutItem()) old->setData(0, Qt::ForegroundRole, QVariant());
+  cut_ = item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
+  if (item) item->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
+}
+
+QStringList CompanyTree::mimeTypes() const { return {QString::fromLatin1(kDragFormat)}; }
+
+QMimeData* CompanyTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
+  auto* data = new QMimeData;
+  if (items.size() == 1)
+    data->setData(QString::fromLatin1(kDragFormat), DragPayload(this, items[0]));
+  return data;
+}
+
+void CompanyTree::startDrag(Qt::DropActions) {
+  // The dragged node is the current one; the drop only reports it, so the
+  // drag's result is not used (QAbstractItemView would remove the rows).
+  QTreeWidgetItem* item = currentItem();
+  if (item == nullptr) return;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mimeData({item}));
+  drag->exec(Qt::MoveAction);
+}
+
+QTreeWidgetItem* CompanyTree::DropTarget(const QDropEvent* event) const {
+  QTreeWidgetItem* dragged = currentItem();
+  if (dragged == nullptr ||
+      event->mimeData()->data(QString::fromLatin1(kDragFormat)) != DragPayload(this, dragged))
+    return nullptr;
+  QTreeWidgetItem* target = itemAt(event->position().toPoint());
+  return target == dragged ? nullptr : target;
+}
+
+void CompanyTree::ShowDropTarget(QTreeWidgetItem* item) {
+  const QPersistentModelIndex index =
+      item ? QPersistentModelIndex(indexFromItem(item)) : QPersistentModelIndex();
+  if (index == dropTarget_) return;
+  dropTarget_ = index;
+  viewport()->update();
+}
+
+void CompanyTree::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(QString::fromLatin1(kDragFormat)) && currentItem())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void CompanyTree::dragMoveEvent(QDragMoveEvent* event) {
+  QTreeWidgetItem* target = DropTarget(event);
+  ShowDropTarget(target);
+  if (target)
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void CompanyTree::dragLeaveEvent(QDragLeaveEvent* event) {
+  ShowDropTarget(nullptr);
+  event->accept();
+}
+
+void CompanyTree::dropEvent(QDropEvent* event) {
+  QTreeWidgetItem* target = DropTarget(event);
+  ShowDropTarget(nullptr);
+  if (target == nullptr) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // The move may ask or refuse with a message box: not inside the drop.
+  const TreeItem dragged = Handle(currentItem()), onto = Handle(target);
+  QTimer::singleShot(0, this, [this, dragged, onto] { emit companyDropped(dragged, onto); });
+}
+
+void CompanyTree::paintEvent(QPaintEvent* event) {
+  QTreeWidget::paintEvent(event);
+  if (QTreeWidgetItem* target = itemFromIndex(dropTarget_)) {
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(visualItemRect(target).adjusted(1, 1, -1, -1));
+  }
 }
 
 void CompanyTree::mouseDoubleClickEvent(QMouseEvent* event) {

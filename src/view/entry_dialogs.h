@@ -15,6 +15,9 @@ class EntryDialogs {
   virtual bool EditPrime(QWidget* parent, std::string& projectName, CompanyRecord& record) = 0;
   // SubEntryDialog: a record of tier 1 to 4.
   virtual bool EditSub(QWidget* parent, CompanyRecord& record) = 0;
+  // SubEntryDialog for a new company whose record took its 工事名称 and 工期
+  // from its parent (the dialog marks them as taken).
+  virtual bool AddSub(QWidget* parent, CompanyRecord& record) { return EditSub(parent, record); }
 };
 
 // The real dialogs.

@@ -21,6 +21,9 @@ enum class FormCommand {
   AddSubcontractor,
   EditCompanyDetails,
   DeleteCompany,
+  CutCompany,
+  PasteCompany,
+  CopyCompany,
 };
 
 struct FormControl {
@@ -62,6 +65,18 @@ inline constexpr std::array<FormControl, 18> kMainForm{{
 }};
 // clang-format on
 
+// How a control follows a window larger than the form: the tree grows both
+// ways, the construction name grows in width, the title stays centred, and
+// the groups right of the tree keep their place at the right edge.
+enum class FormAnchor { Fixed, Grow, GrowWidth, Centre, Right };
+constexpr int kFormTreeRight = 158;  // right edge of the tree, dialog units
+constexpr FormAnchor AnchorOf(const FormControl& control) {
+  if (control.kind == FormKind::Tree) return FormAnchor::Grow;
+  if (control.id == kIdProjectName) return FormAnchor::GrowWidth;
+  if (control.id == 1031) return FormAnchor::Centre;
+  return control.x > kFormTreeRight ? FormAnchor::Right : FormAnchor::Fixed;
+}
+
 // The three frames around the groups on the right (hint, sheet buttons,
 // project-wide buttons) as left, top, right, bottom in pixels of the original
 // layout, whose character cell was 7 × 12 pixels; they are converted to
@@ -77,16 +92,23 @@ inline constexpr std::array<FormFrame, 3> kFormFrames{{
     {290, 325, 695, 485},
 }};
 
-// Company context menu (menu 132), in order.
+// Company context menu (menu 132 with the moving commands), in order; a
+// null text is a separator. The keys (QKeySequence text, the first one shown)
+// work while the tree has the focus.
 struct CompanyMenuEntry {
   const char* text;
   FormCommand command;
+  const char* keys;
 };
-inline constexpr std::array<CompanyMenuEntry, 6> kCompanyMenu{{
-    {"下請追加", FormCommand::AddSubcontractor},
-    {"詳細入力", FormCommand::EditCompanyDetails},
-    {"台帳・通知書印刷（Ａ３）", FormCommand::PrintSheetA3},
-    {"〃　左側のみ印刷（Ａ４）", FormCommand::PrintSheetLeftA4},
-    {"〃　右側のみ印刷（Ａ４）", FormCommand::PrintSheetRightA4},
-    {"削除", FormCommand::DeleteCompany},
+inline constexpr std::array<CompanyMenuEntry, 10> kCompanyMenu{{
+    {"下請追加", FormCommand::AddSubcontractor, ""},
+    {"詳細入力", FormCommand::EditCompanyDetails, "Enter; Return; F2"},
+    {"台帳・通知書印刷（Ａ３）", FormCommand::PrintSheetA3, ""},
+    {"〃　左側のみ印刷（Ａ４）", FormCommand::PrintSheetLeftA4, ""},
+    {"〃　右側のみ印刷（Ａ４）", FormCommand::PrintSheetRightA4, ""},
+    {nullptr, FormCommand::None, ""},
+    {"切り取り", FormCommand::CutCompany, "Ctrl+X"},
+    {"貼り付け", FormCommand::PasteCompany, "Ctrl+V"},
+    {"複製", FormCommand::CopyCompany, ""},
+    {"削除", FormCommand::DeleteCompany, "Del"},
 }};

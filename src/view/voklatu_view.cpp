@@ -7,6 +7,7 @@
 
 #include "model/sjis.h"
 #include "view/company_tree.h"
+#include "view/company_undo.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -55,7 +56,8 @@ CVoklatuView::~CVoklatuView() = default;
 
 void CVoklatuView::BuildForm() {
   const DialogUnits units(font());
-  setFixedSize(units.X(kFormWidth), units.Y(kFormHeight));
+  setMinimumSize(units.X(kFormWidth), units.Y(kFormHeight));
+  resize(minimumSize());
   for (const FormControl& row : kMainForm) {
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -77,6 +79,8 @@ void CVoklatuView::BuildForm() {
       }
     }
     widget->setGeometry(units.Rect(row.x, row.y, row.width, row.height));
+    anchors_.emplace_back(widget, AnchorOf(row));
+    places_.push_back(widget->geometry());
     if (row.id != 0) controls_[row.id] = widget;
   }
   nameField_ = static_cast<QLabel*>(controls_.at(kIdProjectName));
@@ -85,18 +89,12 @@ void CVoklatuView::BuildForm() {
     // Pixels of the original cell → dialog units → pixels of this font.
     const auto ux = [](int px) { return px * 4.0 / kFrameCellWidth; };
     const auto uy = [](int px) { return px * 8.0 / kFrameCellHeight; };
-    frames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
-                     QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
+    baseFrames_ << QRect(QPoint(units.X(ux(frame.left)), units.Y(uy(frame.top))),
+                         QPoint(units.X(ux(frame.right)), units.Y(uy(frame.bottom))));
   }
+  frames_ = baseFrames_;
 
-  companyMenu_ = new QMenu(this);
-  for (const CompanyMenuEntry& entry : kCompanyMenu) {
-    const FormCommand command = entry.command;
-    companyMenu_->addAction(QString::fromUtf8(entry.text), this,
-                            [this, command] { RunCommand(command); });
-  }
-  connect(tree_, &QWidget::customContextMenuRequested, this, &CVoklatuView::ShowCompanyMenu);
-  connect(tree_, &CompanyTree::companyDoubleClicked, this, &CVoklatuView::EditCompanyDetails);
+  BuildCompanyCommands();
 }
 
 QWidget* CVoklatuView::control(int id) const {
@@ -109,6 +107,7 @@ TreeItem CVoklatuView::SelectedItem() const { return CompanyTree::Handle(tree_->
 void CVoklatuView::OnInitialUpdate() {
   ShowProjectName();
   RebuildTree();
+  ResetUndo();
 }
 
 void CVoklatuView::ShowProjectName() {
@@ -123,25 +122,10 @@ QTreeWidgetItem* CVoklatuView::AddNode(QTreeWidgetItem* parent, const std::strin
 }
 
 void CVoklatuView::RebuildTree() {
+  // Every node anew: the handles of the old ones are cleared with them.
   tree_->clear();
-  // Handles of the old nodes are gone; clear them first so that a parent
-  // that lies later in the list is never taken from a deleted node.
   for (auto& record : doc_.companies) record.treeItem = nullptr;
-  bool first = true;
-  for (auto it = doc_.companies.begin(); it != doc_.companies.end(); ++it) {
-    QTreeWidgetItem* parent = nullptr;
-    if (!first) {
-      // A company whose parent is not among the earlier ones goes to the root.
-      for (const auto& other : doc_.companies)
-        if (other.companyId == it->parentId && other.treeItem != nullptr)
-          parent = CompanyTree::Item(other.treeItem);
-    }
-    first = false;
-    CompanyRecord record = *it;
-    record.treeItem = CompanyTree::Handle(AddNode(parent, record.name));
-    doc_.ReplaceCompany(it, record);
-  }
-  tree_->expandAll();
+  tree_->Sync(doc_.companies);
   if (!doc_.companies.empty())
     tree_->setCurrentItem(CompanyTree::Item(doc_.companies.front().treeItem));
 }
@@ -196,7 +180,42 @@ void CVoklatuView::RunCommand(FormCommand command) {
     case FormCommand::DeleteCompany:
       DeleteCompany();
       break;
+    case FormCommand::CutCompany:
+      CutCompany();
+      break;
+    case FormCommand::PasteCompany:
+      PasteCompany();
+      break;
+    case FormCommand::CopyCompany:
+      CopyCompany();
+      break;
   }
+}
+
+void CVoklatuView::resizeEvent(QResizeEvent*) {
+  const int dx = std::max(0, width() - minimumWidth());
+  const int dy = std::max(0, height() - minimumHeight());
+  for (std::size_t i = 0; i < anchors_.size(); ++i) {
+    QRect place = places_[i];
+    switch (anchors_[i].second) {
+      case FormAnchor::Fixed:
+        break;
+      case FormAnchor::Grow:
+        place.adjust(0, 0, dx, dy);
+        break;
+      case FormAnchor::GrowWidth:
+        place.adjust(0, 0, dx, 0);
+        break;
+      case FormAnchor::Centre:
+        place.translate(dx / 2, 0);
+        break;
+      case FormAnchor::Right:
+        place.translate(dx, 0);
+        break;
+    }
+    anchors_[i].first->setGeometry(place);
+  }
+  for (int i = 0; i < baseFrames_.size(); ++i) frames_[i] = baseFrames_[i].translated(dx, 0);
 }
 
 void CVoklatuView::paintEvent(QPaintEvent*) {

@@ -5,16 +5,20 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "model/voklatu_doc.h"
 #include "print/qt/print_jobs.h"
 #include "view/main_form_layout.h"
 
+class CompanyChanges;
 class CompanyTree;
 class EntryDialogs;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
+class QUndoCommand;
+class QUndoStack;
 
 class CVoklatuView : public QWidget {
   Q_OBJECT
@@ -33,7 +37,17 @@ class CVoklatuView : public QWidget {
   void NewProject();
   void AddSubcontractor();
   void EditCompanyDetails();
+  // With its branch when it has subcontractors.
   void DeleteCompany();
+  // Marks the selected company (with its branch) for 貼り付け.
+  void CutCompany();
+  // Moves the marked company under the selected one.
+  void PasteCompany();
+  // Copies the selected company, without its branch, as a new sibling.
+  void CopyCompany();
+  // Moves the company with its branch under the target, unless that would
+  // put it under itself or below the fourth tier (a message says so).
+  void MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
   // Runs what a button, menu entry or context-menu entry stands for.
   void RunCommand(FormCommand command);
 
@@ -47,6 +61,9 @@ class CVoklatuView : public QWidget {
   PrintJobs& printJobs() { return printJobs_; }
   CompanyTree* tree() const { return tree_; }
   QMenu* companyMenu() const { return companyMenu_; }
+  // Every company command goes through it; the document's modified flag
+  // follows its clean state.
+  QUndoStack* undoStack() const { return undoStack_; }
   // The control of the form with that id (nullptr for none).
   QWidget* control(int id) const;
   // The node selected in the tree as a record handle (nullptr for none).
@@ -61,11 +78,18 @@ class CVoklatuView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
   void ShowProjectName();
-  std::optional<CVoklatuDoc::Position> SelectedCompany();
+  // Index in the list of the record holding the node, -1 for none.
+  int IndexOf(TreeItem item) const;
+  // The undo stack, the company menu and the keys of the tree.
+  void BuildCompanyCommands();
+  // A fresh stack whose clean state is the document's modified flag.
+  void ResetUndo();
+  void Push(QUndoCommand* command);
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& name);
 
   CVoklatuDoc& doc_;
@@ -74,6 +98,12 @@ class CVoklatuView : public QWidget {
   CompanyTree* tree_ = nullptr;
   QLabel* nameField_ = nullptr;
   QMenu* companyMenu_ = nullptr;
+  QAction* pasteAction_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
+  std::unique_ptr<CompanyChanges> changes_;
   std::map<int, QWidget*> controls_;
-  QList<QRect> frames_;
+  // Each control with its place on a form of the minimum size.
+  std::vector<std::pair<QWidget*, FormAnchor>> anchors_;
+  std::vector<QRect> places_;
+  QList<QRect> baseFrames_, frames_;
 };

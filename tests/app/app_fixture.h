@@ -22,6 +22,13 @@ inline CompanyRecord MakeCompany(const char* id, const char* parentId, int tier,
   return record;
 }
 
+// A window's caption as it is shown: "[*]" becomes "*" while it is modified.
+inline QString ShownCaption(const QWidget* window) {
+  QString caption = window->windowTitle();
+  return caption.replace(QStringLiteral("[*]"),
+                         window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 inline QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

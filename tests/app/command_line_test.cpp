@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "file/project_file.h"
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace {
@@ -64,8 +65,9 @@ class CommandLineTest : public QObject {
  private slots:
   void windowModes() {
     QTemporaryDir dir;
-    for (const QStringList& args : {QStringList{}, QStringList{"project.vkt"},
-                                    QStringList{"-platform", "offscreen", "a.vkt"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"project.vkt"}, QStringList{"-platform", "offscreen", "a.vkt"},
+          QStringList{"-style=fusion", "-reverse", "--", "-a.vkt"}}) {
       const Run run = RunWith(dir, args);
       QVERIFY2(!run.status.has_value(), qPrintable(args.join(' ')));
       QVERIFY(run.out.isEmpty() && run.err.isEmpty());
@@ -79,7 +81,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.out, QStringLiteral("voklatu 1.4.2\n"));
     run = RunWith(dir, {"--help"});
     QCOMPARE(run.status, std::optional<int>(0));
-    QVERIFY(run.out.contains("--convert OUT.vkt IN.vkt"));
+    QVERIFY(run.out.contains("--convert OUT.vkt [--format 140] IN.vkt"));
   }
 
   void listShowsTheTree() {
@@ -110,6 +112,23 @@ class CommandLineTest : public QObject {
     QCOMPARE(ReadAll(again), ReadAll(kData + "/two_companies.vkt"));
   }
 
+  void convertForTheOlderReleaseSaysWhatItDrops() {
+    QTemporaryDir dir;
+    ProjectReadResult plain = ParseProjectFile(ReadAll(kData + "/two_companies.vkt").toStdString());
+    for (CompanyRecord& r : plain.companies) SetExt(r, xf::InsPension, Sjis("未加入"));
+    SetExt(plain.companies.front(), "zz.later", "1");
+    const QString in = dir.filePath("150.vkt");
+    QVERIFY(SaveProjectFile(in.toStdString(), plain.projectName, plain.companies).ok);
+    const QString out = dir.filePath("140.vkt");
+    const Run run = RunWith(dir, {"--convert", out, "--format", "140", in});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("Ver1.4形式では次の項目が保存されません。\n"
+                                     "  厚生年金保険: 2社\n  zz.later: 1社\n"));
+    QCOMPARE(ReadAll(out), ReadAll(kData + "/two_companies.vkt"));
+    const Run bad = RunWith(dir, {"--convert", out, "--format", "130", in});
+    QCOMPARE(bad.status, std::optional<int>(2));
+  }
+
   void refusedFilesWriteNothing() {
     QTemporaryDir dir;
     QFile newer(dir.filePath("newer.vkt"));
@@ -138,20 +157,56 @@ class CommandLineTest : public QObject {
     }
   }
 
+  void companyNumberHeldTwiceIsAUsageError() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("twice.vkt");
+    const FileResult source = LoadProjectFile((kData + "/two_companies.vkt").toStdString());
+    QVERIFY(source.ok);
+    CVoklatuDoc::CompanyList companies = source.read.companies;
+    CompanyRecord& twin = companies.back();
+    twin.companyId = companies.front().companyId;
+    twin.parentId = companies.front().parentId;
+    QVERIFY(SaveProjectFile(file.toStdString(), source.read.projectName, companies).ok);
+    const QString out = dir.filePath("out.pdf");
+    const Run run = RunWith(
+        dir, {"--export", out, "--form", "sheet-a3", "--company", "2004040112000105", file});
+    QCOMPARE(run.status, std::optional<int>(2));
+    QVERIFY2(
+        run.err.contains("会社番号 2004040112000105 の会社が2社あります（山田建設（階層0）、あ"),
+        qPrintable(run.err));
+    QVERIFY(run.err.contains("使い方:"));
+    QVERIFY(!QFile::exists(out));
+  }
+
   void usageErrors() {
     QTemporaryDir dir;
-    for (const QStringList& args :
-         {QStringList{"--list"},
-          {"--list", "a.vkt", "b.vkt"},
-          {"--convert"},
-          {"--list", "--version", "a.vkt"},
-          {"--export", "out.pdf", "a.vkt"},
-          {"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
-          {"--form", "roles", "a.vkt"},
-          {"--list", "--bogus", "a.vkt"}}) {
-      const Run run = RunWith(dir, args);
-      QVERIFY2(run.status == std::optional<int>(2), qPrintable(args.join(' ')));
-      QVERIFY(run.err.contains("使い方"));
+    const struct {
+      QStringList args;
+      QString message;
+    } cases[] = {
+        {{"--list"}, "--list にはプロジェクトファイルを一つ指定します。"},
+        {{"--list", "a.vkt", "b.vkt"}, "--list にはプロジェクトファイルを一つ指定します。"},
+        {{"--convert"}, "--convert には値が必要です。"},
+        {{"--list", "--version", "a.vkt"}, "--list と --version は同時に指定できません。"},
+        {{"--export", "out.pdf", "a.vkt"}, "--export には --form が必要です。"},
+        {{"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
+         "--format は pdf、png、ops のいずれかです。"},
+        {{"--form", "roles", "a.vkt"}, "--form は --export と共に指定します。"},
+        {{"--list", "--bogus", "a.vkt"}, "不明なオプションです: --bogus"},
+        // Unknown options with no mode used to open the window.
+        {{"--bogus", "a.vkt"}, "不明なオプションです: --bogus"},
+        {{"-bogus"}, "不明なオプションです: -bogus"},
+        {{"--help=x", "--bogus=1"}, "不明なオプションです: --bogus"},
+        {{"--list=a.vkt"}, "--list には値を指定できません。"},
+        {{"a.vkt", "b.vkt"}, "ウィンドウで開けるファイルは一つです。"},
+        {{"--list", "-platform", "offscreen", "a.vkt"},
+         "-platform はウィンドウを開くときだけ指定できます。"},
+    };
+    for (const auto& c : cases) {
+      const Run run = RunWith(dir, c.args);
+      QVERIFY2(run.status == std::optional<int>(2), qPrintable(c.args.join(' ')));
+      QVERIFY2(run.err.startsWith(c.message + "\n\n使い方:\n"), qPrintable(run.err));
+      QVERIFY(run.out.isEmpty());
     }
   }
 };

@@ -13,6 +13,8 @@
 
 #include "app/app_fixture.h"
 #include "app/recent_files.h"
+#include "model/extension_fields.h"
+#include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "support/fake_prompts.h"
 
@@ -205,6 +207,83 @@ class DocumentSequenceTest : public QObject {
     QVERIFY(project.sequence.SaveAs(nullptr));
     QCOMPARE(QString::fromStdString(project.doc.PathName()), dir_->filePath("copy.vkt"));
     QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
+  }
+
+  void utf8FileIsConvertedOnlyWhenTheUserAgrees() {
+    FakePrompts prompts;
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    DocumentSequence sequence(doc, recent);
+    const QString path = dir_->filePath(QStringLiteral("エディタ.vkt"));
+    const QByteArray utf8 =
+        QString::fromStdString(Utf8(ProjectBytes("市民会館改修工事", "大和建設").toStdString()))
+            .toUtf8();
+    WriteBytes(path, utf8);
+    const QString question = QStringLiteral("UTF-8 のファイルです。変換して開きますか？");
+
+    prompts.yesNoAnswers.push_back(false);
+    QVERIFY(!sequence.Open(nullptr, path));
+    QCOMPARE(prompts.messages, QStringList{question});
+    QVERIFY(doc.companies.empty());
+
+    QVERIFY(sequence.Open(nullptr, path));
+    QCOMPARE(doc.projectName, Sjis("市民会館改修工事"));
+    QCOMPARE(doc.companies.front().name, Sjis("大和建設"));
+    QVERIFY(doc.PathName().empty());
+    QVERIFY(doc.IsModified());
+    QVERIFY(recent.files().isEmpty());
+    // Saving asks where; the UTF-8 file stays as it was.
+    const QString saved = dir_->filePath(QStringLiteral("変換後.vkt"));
+    prompts.fileNames.push_back(saved);
+    QVERIFY(sequence.Save(nullptr));
+    QCOMPARE(QString::fromStdString(doc.PathName()), saved);
+    QCOMPARE(ReadAll(path), utf8);
+    QCOMPARE(ReadAll(saved), ProjectBytes("市民会館改修工事", "大和建設"));
+  }
+
+  void saveNoticeIsAnInformationTheUserCanTurnOff() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    const QString notice = QString::fromUtf8(SaveNoticeText());
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices, QStringList{notice});
+    prompts.dontShowAnswers.push_back(true);  // 「今後表示しない」 ticked
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 2);
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 2);  // not shown again, even after a restart
+    QVERIFY(AppSettings().value(QStringLiteral("Settings/HideSaveNotice")).toBool());
+    ClearSettings();
+    QVERIFY(project.sequence.Save(nullptr));
+    QCOMPARE(prompts.notices.size(), 3);
+  }
+
+  void olderReleaseCopySaysWhatItDropsAndLeavesTheProject() {
+    FakePrompts prompts;
+    OpenProject project(dir_->path());
+    SetExt(project.doc.companies.front(), xf::InsHealth, Sjis("加入"));
+    const CVoklatuDoc::CompanyList before = project.doc.companies;
+    const QString copy = dir_->filePath(QStringLiteral("旧形式"));
+
+    prompts.okCancelAnswers.push_back(false);  // cancelled at the list of dropped items
+    QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].contains(QStringLiteral("健康保険: 1社")),
+             qPrintable(prompts.messages[0]));
+
+    prompts.fileNames.push_back(copy);
+    QVERIFY(project.sequence.SaveForOlderRelease(nullptr));
+    const QByteArray written = ReadAll(copy + QStringLiteral(".vkt"));
+    QVERIFY(written.startsWith("VOKLA\tDATA\tVER\t140\n"));
+    QVERIFY(!written.contains("ins.health"));
+    QVERIFY(project.doc.companies == before);  // the project keeps its items
+    QVERIFY(project.doc.IsModified());
+    QCOMPARE(QString::fromStdString(project.doc.PathName()), project.path);
+
+    prompts.fileNames.push_back(project.path);  // never over the project's own file
+    const QByteArray own = ReadAll(project.path);
+    QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
+    QCOMPARE(ReadAll(project.path), own);
   }
 
   void recentFilesKeepFourNewestFirstBetweenRuns() {

@@ -185,11 +185,11 @@ class EndToEndTest : public QObject {
     {
       Window w;
       CVoklatuView* view = w.view();
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("無題") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("無題") + kSuffix);
       EnterPrime(QStringLiteral("市民会館改修工事"), QStringLiteral("大和建設株式会社"));
       Click(view, 57600);
       QCOMPARE(w.doc.companies.size(), std::size_t(1));
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("市民会館改修工事") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("市民会館改修工事*") + kSuffix);
       QCOMPARE(static_cast<QLabel*>(view->control(kIdProjectName))->text(),
                QStringLiteral("市民会館改修工事"));
       QVERIFY(w.doc.IsModified());
@@ -204,12 +204,17 @@ class EndToEndTest : public QObject {
       EnterSub(1, QStringLiteral("一次下請Ｃ"));
       QVERIFY(CompanyMenu(view, QStringLiteral("大和建設株式会社"), QStringLiteral("下請追加")));
       QCOMPARE(w.doc.companies.size(), std::size_t(4));
-      // The list stays in pathKey order (siblings made in the same second sort
-      // by their numbers); the new node is the prime contractor's last child.
+      // The list stays in pathKey order and the tree shows it (siblings made
+      // in the same second sort by their numbers).
       QVERIFY(std::is_sorted(w.doc.companies.begin(), w.doc.companies.end(),
                              [](auto& a, auto& b) { return a.pathKey < b.pathKey; }));
       QTreeWidgetItem* prime = view->tree()->topLevelItem(0);
-      QCOMPARE(prime->child(prime->childCount() - 1)->text(0), QStringLiteral("一次下請Ｃ"));
+      QStringList firstTier, firstTierNodes;
+      for (const CompanyRecord& record : w.doc.companies)
+        if (record.tier == 1) firstTier << Name(record);
+      for (int i = 0; i < prime->childCount(); ++i) firstTierNodes << prime->child(i)->text(0);
+      QCOMPARE(firstTierNodes, firstTier);
+      QVERIFY(firstTier.contains(QStringLiteral("一次下請Ｃ")));
 
       WhenModal<SubEntryDialog>([](SubEntryDialog& dialog) {
         QCOMPARE(dialog.page(0)->EditOf(kNameField)->text(), QStringLiteral("一次下請Ａ"));
@@ -222,8 +227,12 @@ class EndToEndTest : public QObject {
         return Name(record) == QStringLiteral("一次下請Ａ工業") && record.tier == 1;
       }));
 
+      prompts.okCancelAnswers = {false};
       QVERIFY(CompanyMenu(view, QStringLiteral("一次下請Ａ工業"), QStringLiteral("削除")));
-      QCOMPARE(prompts.messages.takeLast(), QStringLiteral("下請会社を先に削除して下さい。"));
+      QCOMPARE(prompts.messages.takeLast(),
+               QStringLiteral("1次下請：一次下請Ａ工業\nこの会社とその下請会社 1 社（合わせて 2 "
+                              "社）を削除してもよろしいですか？"));
+      QCOMPARE(w.doc.companies.size(), std::size_t(4));
       prompts.okCancelAnswers = {false, true};
       QVERIFY(CompanyMenu(view, QStringLiteral("一次下請Ｃ"), QStringLiteral("削除")));
       QCOMPARE(w.doc.companies.size(), std::size_t(4));
@@ -240,7 +249,7 @@ class EndToEndTest : public QObject {
       QVERIFY(QFileInfo::exists(saved));
       QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(SaveNoticeText())});
       QVERIFY(!w.doc.IsModified());
-      QCOMPARE(w.frame.windowTitle(), QStringLiteral("市民会館.vkt") + kSuffix);
+      QCOMPARE(ShownCaption(&w.frame), QStringLiteral("市民会館.vkt") + kSuffix);
       QCOMPARE(w.recent.files(), QStringList{saved});
       // A second save goes to the same file without asking for a name.
       w.Key(Qt::Key_S);
@@ -248,8 +257,9 @@ class EndToEndTest : public QObject {
       shape = Shape(view->tree());
       records = WithoutNodes(w.doc.companies);
     }
+    // A deleted company's parent is selected.
     QCOMPARE(shape, (QStringList{"大和建設株式会社", " 一次下請Ａ工業", "  二次下請Ｂ",
-                                 "selected: 一次下請Ａ工業"}));
+                                 "selected: 大和建設株式会社"}));
 
     Window again;
     prompts.messages.clear();
@@ -259,7 +269,7 @@ class EndToEndTest : public QObject {
     QVERIFY(WithoutNodes(again.doc.companies) == records);
     shape.last() = QStringLiteral("selected: 大和建設株式会社");
     QCOMPARE(Shape(again.view()->tree()), shape);
-    QCOMPARE(again.frame.windowTitle(), QStringLiteral("市民会館.vkt") + kSuffix);
+    QCOMPARE(ShownCaption(&again.frame), QStringLiteral("市民会館.vkt") + kSuffix);
   }
 
   // Opening another file on unsaved work: Cancel keeps it, No drops it,
@@ -296,7 +306,7 @@ class EndToEndTest : public QObject {
     w.Key(Qt::Key_O);
     QCOMPARE(w.doc.projectName, Sjis("第二工事"));
     QCOMPARE(ReadAll(first), firstBytes);
-    QCOMPARE(w.frame.windowTitle(), QStringLiteral("second.vkt") + kSuffix);
+    QCOMPARE(ShownCaption(&w.frame), QStringLiteral("second.vkt") + kSuffix);
 
     // Back to the first file: its change is lost, so edit it again and open
     // the second with Yes.
@@ -353,7 +363,7 @@ class EndToEndTest : public QObject {
     };
     const Form forms[] = {
         {OrgChart, "A3 landscape"}, {EngineersLedger, "A4 landscape"}, {RoleTable, "A3 landscape"}};
-    const QList<QAction*> printMenu = w.frame.menuBar()->actions()[1]->menu()->actions();
+    const QList<QAction*> printMenu = w.frame.menuBar()->actions()[2]->menu()->actions();
     for (int i = 0; i < 3; ++i) {
       printMenu[i]->trigger();
       QCOMPARE(view->printJobs().printMode(), forms[i].mode);

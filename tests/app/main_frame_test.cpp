@@ -12,10 +12,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/about_dlg.h"
 #include "app/app_fixture.h"
@@ -74,18 +77,21 @@ class MainFrameTest : public QObject {
     Frame f;
     auto& [prompts, doc, recent, dialogs, frame] = f;
     frame.OnInitialUpdate();
-    QCOMPARE(frame.windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-",
-                          "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
-    QCOMPARE(EntryTexts(top[1]->menu()), (QStringList{"施工体系図", "工事担当技術者", "役割分担表",
-                                                      "-", "全帳票をPDFに書き出し..."}));
-    QCOMPARE(EntryTexts(top[2]->menu()), QStringList{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "最近使ったﾌｧｲﾙ",
+                          "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+    QCOMPARE(EntryTexts(top[1]->menu()),
+             (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
+    QCOMPARE(EntryTexts(top[2]->menu()),
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
+                          "全帳票をPDFに書き出し..."}));
+    QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
@@ -101,7 +107,7 @@ class MainFrameTest : public QObject {
     QVERIFY(OpenDocumentFile(doc, SamplePath().toStdString()).ok);
     frame.OnInitialUpdate();
     prompts.fileNames.push_back(dir_->path());
-    QAction* entry = frame.menuBar()->actions()[1]->menu()->actions().last();
+    QAction* entry = frame.menuBar()->actions()[2]->menu()->actions().last();
     entry->trigger();
     // Three project-wide forms and one A3 sheet per company of the sample.
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
@@ -115,12 +121,50 @@ class MainFrameTest : public QObject {
     frame.OnInitialUpdate();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    const QSize form = frame.view()->size();
+    const QSize form = frame.view()->minimumSize();
     QVERIFY(form.width() < 800 && form.height() < 600);
     QCOMPARE(frame.centralWidget()->size(), form);
     frame.resize(300, 200);
     frame.OnInitialUpdate();
     QCOMPARE(frame.size(), QSize(300, 200));
+  }
+
+  void treeGrowsWithTheWindowAndTheButtonsKeepToTheRight() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    frame.OnInitialUpdate();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CVoklatuView* view = frame.view();
+    QWidget* tree = view->control(kIdTree);
+    QWidget* print = view->control(1030);  // the A3 sheet button
+    QWidget* open = view->control(1209);
+    const QRect tree0 = tree->geometry(), print0 = print->geometry(), open0 = open->geometry();
+    const int rightGap = view->width() - print0.right();
+    frame.resize(frame.width() + 400, frame.height() + 300);
+    QTRY_COMPARE(view->width(), view->minimumWidth() + 400);
+    QCOMPARE(view->height(), view->minimumHeight() + 300);
+    QCOMPARE(tree->geometry(), tree0.adjusted(0, 0, 400, 300));
+    QCOMPARE(print->size(), print0.size());
+    QCOMPARE(view->width() - print->geometry().right(), rightGap);
+    QCOMPARE(print->y(), print0.y());
+    QCOMPARE(open->geometry(), open0);
+    // Back to the form's size, everything is where the form puts it.
+    frame.resize(frame.width() - 400, frame.height() - 300);
+    QTRY_COMPARE(tree->geometry(), tree0);
+    QCOMPARE(print->geometry(), print0);
+  }
+
+  void captionShowsUnsavedChanges() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    frame.OnInitialUpdate();
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
+    doc.SetModifiedFlag(true);
+    QVERIFY(frame.isWindowModified());
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("無題* - ヴォクラ(Ver1.4.2)"));
+    doc.SetModifiedFlag(false);
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
   }
 
   void recentEntriesOpenTheirFileAndDropOutWhenGone() {
@@ -138,7 +182,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!frame.recentActions()[2]->isVisible());
     frame.recentActions()[1]->trigger();
     QCOMPARE(doc.projectName, Sjis("工事Ａ"));
-    QCOMPARE(frame.windowTitle(), QStringLiteral("a&b.vkt - ヴォクラ(Ver1.4.2)"));
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("a&b.vkt - ヴォクラ(Ver1.4.2)"));
     QCOMPARE(frame.view()->tree()->topLevelItemCount(), 1);
 
     QFile::remove(b);
@@ -167,6 +211,34 @@ class MainFrameTest : public QObject {
     QCOMPARE(prompts.messages[0], QStringLiteral("無題 への変更を保存しますか?"));
   }
 
+  // Saving marks the stack clean: undoing past the save leaves the project
+  // modified, and the keys of the 編集 menu undo and redo in the window.
+  void undoAcrossASave() {
+    Frame f;
+    auto& [prompts, doc, recent, dialogs, frame] = f;
+    const QString path = dir_->filePath(QStringLiteral("work.vkt"));
+    WriteBytes(path, ProjectBytes("工事", "元請"));
+    QVERIFY(frame.OpenFile(path));
+    const QByteArray opened = ReadAll(path);
+    CVoklatuView* view = frame.view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    view->CopyCompany();
+    QVERIFY(doc.IsModified());
+    QVERIFY(frame.sequence().Save(&frame));
+    QVERIFY(!doc.IsModified());
+    QVERIFY(ReadAll(path) != opened);
+
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{2});
+    QVERIFY(doc.IsModified());
+    QTest::keyClick(&frame, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(doc.companies.size(), size_t{3});
+    QVERIFY(!doc.IsModified());
+  }
+
   // A new project on unsaved work asks first; Cancel opens no dialog, Yes
   // saves before the dialog opens.
   void newProjectOffersToSaveFirst() {
@@ -192,7 +264,7 @@ class MainFrameTest : public QObject {
     static_cast<QPushButton*>(frame.view()->control(57600))->click();
     QCOMPARE(dialogs.calls.size(), size_t{1});
     QCOMPARE(ReadAll(path).split('\n').value(1), QByteArray::fromStdString(Sjis("未保存の変更")));
-    QCOMPARE(frame.windowTitle(), QStringLiteral("新工事 - ヴォクラ(Ver1.4.2)"));
+    QCOMPARE(ShownCaption(&frame), QStringLiteral("新工事* - ヴォクラ(Ver1.4.2)"));
     QVERIFY(doc.PathName().empty());
   }
 
@@ -204,14 +276,14 @@ class MainFrameTest : public QObject {
       CVoklatuApp app;
       QCOMPARE(app.InitInstance({"voklatu"}, dialogs, server), CVoklatuApp::Start::Shown);
       QVERIFY(app.mainFrame()->isVisible());
-      QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
+      QCOMPARE(ShownCaption(app.mainFrame()), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
       QVERIFY(app.doc().companies.empty());
     }
     {
       CVoklatuApp app;
       QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, server),
                CVoklatuApp::Start::Shown);
-      QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("sample.vkt - ヴォクラ(Ver1.4.2)"));
+      QCOMPARE(ShownCaption(app.mainFrame()), QStringLiteral("sample.vkt - ヴォクラ(Ver1.4.2)"));
       QCOMPARE(app.doc().companies.size(), size_t{7});
     }
     const QString bad = dir_->filePath(QStringLiteral("bad.vkt"));
@@ -342,6 +414,39 @@ class MainFrameTest : public QObject {
     view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0)->child(0));
     QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
     QVERIFY(app.mainFrame()->grab().save(QString::fromLocal8Bit(target)));
+  }
+
+  // The A3 ledger's preview of a first-tier company, with 「PDFに保存...」;
+  // with VOKLATU_PREVIEW_A4_SCREENSHOT also the same on A4 portrait paper.
+  void previewScreenshot() {
+    const QByteArray target = qgetenv("VOKLATU_PREVIEW_SCREENSHOT");
+    if (target.isEmpty()) QSKIP("VOKLATU_PREVIEW_SCREENSHOT not set");
+    FakeEntryDialogs dialogs;
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, dir_->filePath("socket")),
+             CVoklatuApp::Start::Shown);
+    CVoklatuView* view = app.mainFrame()->view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (preview == nullptr) return;
+      QVERIFY(QTest::qWaitForWindowExposed(preview));
+      QTest::qWait(500);
+      saved = preview->grab().save(QString::fromLocal8Bit(target));
+      const QByteArray a4 = qgetenv("VOKLATU_PREVIEW_A4_SCREENSHOT");
+      if (!a4.isEmpty()) {
+        preview->printer()->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        preview->findChild<QPrintPreviewWidget*>()->updatePreview();
+        preview->findChild<QPrintPreviewWidget*>()->fitInView();
+        QTest::qWait(500);
+        saved = saved && preview->grab().save(QString::fromLocal8Bit(a4));
+      }
+      preview->reject();
+    });
+    view->printJobs().PrintSheetA3(view, view->SelectedItem());
+    QVERIFY(saved);
   }
 };
 

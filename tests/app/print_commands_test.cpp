@@ -23,7 +23,7 @@ class FakePresenter : public PrintPresenter {
   ~FakePresenter() override { PrintPresenter::Install(nullptr); }
   int previews = 0;
   int printDialogs = 0;
-  void Preview(QWidget*, QPrinter&, const PaintPages&) override { ++previews; }
+  void Preview(QWidget*, QPrinter&, const PaintPages&, const SavePdf&) override { ++previews; }
   bool ChoosePrinter(QWidget*, QPrinter&) override {
     ++printDialogs;
     return false;
@@ -90,7 +90,7 @@ class PrintCommandsTest : public QObject {
     FakePresenter presenter;
     const int buttons[] = {1026, 1028, 1029};
     const int modes[] = {OrgChart, EngineersLedger, RoleTable};
-    const QList<QAction*> menu = frame_->menuBar()->actions()[1]->menu()->actions();
+    const QList<QAction*> menu = frame_->menuBar()->actions()[2]->menu()->actions();
     for (int i = 0; i < 3; ++i) {
       Click(buttons[i]);
       QCOMPARE(view()->printJobs().printMode(), modes[i]);

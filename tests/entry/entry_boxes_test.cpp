@@ -2,8 +2,10 @@
 #include "entry/entry_boxes.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "entry/edit_box.h"
@@ -27,6 +29,10 @@ class EntryBoxesTest : public QObject {
  private slots:
   void dialogUnitsFollowTheFont();
   void editBoxTakesOnlyWhatFits();
+  void pasteKeepsWhatFits_data();
+  void pasteKeepsWhatFits();
+  void numberBoxesTakeHalfWidth_data();
+  void numberBoxesTakeHalfWidth();
   void editBoxKeepsUntouchedBytes();
   void dateBoxesShow_data();
   void dateBoxesShow();
@@ -79,6 +85,94 @@ void EntryBoxesTest::editBoxTakesOnlyWhatFits() {
   QCOMPARE(box.text().size(), capacity * 2 - 1);
   QTest::keyClicks(&box, QStringLiteral("22"));
   QCOMPARE(box.text().size(), capacity * 2 - 1);
+}
+
+void EntryBoxesTest::pasteKeepsWhatFits_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("cursor");  // where the paste goes; -1: over the whole text
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<bool>("told");
+  // The box holds 20 bytes: ten full-width or twenty half-width characters.
+  QTest::newRow("fits") << "" << 0 << "山田建設"
+                        << "山田建設" << false;
+  QTest::newRow("exactly") << "" << 0 << "山田建設株式会社東京"
+                           << "山田建設株式会社東京" << false;
+  QTest::newRow("too long") << "" << 0 << "山田建設株式会社東京支店"
+                            << "山田建設株式会社東京" << true;
+  QTest::newRow("one byte left") << "1" << 1 << "山田建設株式会社東京支店"
+                                 << "1山田建設株式会社東" << true;
+  QTest::newRow("into the middle") << "ABCD" << 2 << "0123456789012345678"
+                                   << "AB0123456789012345CD" << true;
+  QTest::newRow("over a selection") << "ABCDEFGHIJ" << -1 << "山田建設株式会社東京支店"
+                                    << "山田建設株式会社東京" << true;
+  QTest::newRow("full box") << "ABCDEFGHIJKLMNOPQRST" << 20 << "X"
+                            << "ABCDEFGHIJKLMNOPQRST" << true;
+}
+
+void EntryBoxesTest::pasteKeepsWhatFits() {
+  QFETCH(QString, before);
+  QFETCH(int, cursor);
+  QFETCH(QString, pasted);
+  EditBox box(&page_, QRect(0, 0, 0, 20), QStringLiteral("会社名"));
+  const int halfWidth = QFontMetrics(box.font()).horizontalAdvance(QLatin1Char('0'));
+  box.setGeometry(0, 0, 20 * halfWidth + 6, 20);
+  EditBox sized(&page_, box.geometry(), QStringLiteral("会社名"));
+  QCOMPARE(sized.byteCapacity(), 20);
+  QSignalSpy notices(&sized, &EditBox::notice);
+  sized.ShowBytes(Sjis(before.toStdString()));
+  if (cursor < 0)
+    sized.selectAll();
+  else
+    sized.setCursorPosition(cursor);
+  QGuiApplication::clipboard()->setText(pasted);
+  sized.paste();
+  QTEST(sized.text(), "after");
+  QFETCH(bool, told);
+  QCOMPARE(notices.size(), told ? 1 : 0);  // one note for one paste
+  if (told)
+    QCOMPARE(notices[0][0].toString(),
+             QStringLiteral("「会社名」は 20 文字を超えた分は入力できません（全角は2文字分）。"));
+  // The limit is on show in the box's tooltip.
+  QCOMPARE(sized.toolTip(), QStringLiteral("半角 20 文字まで（全角は2文字分）"));
+}
+
+void EntryBoxesTest::numberBoxesTakeHalfWidth_data() {
+  QTest::addColumn<int>("characters");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("told");
+  const int amount = int(EditBox::Characters::Amount), digits = int(EditBox::Characters::Digits),
+            any = int(EditBox::Characters::Any);
+  QTest::newRow("full-width amount") << amount << "１２３，４５６，０００"
+                                     << "123,456,000" << false;
+  QTest::newRow("minus signs") << amount << "－５−６ー７"
+                               << "-5-6-7" << false;
+  QTest::newRow("half-width amount") << amount << "1,234"
+                                     << "1,234" << false;
+  QTest::newRow("yen sign kept out") << amount << "１，０００円"
+                                     << "1,000" << true;
+  QTest::newRow("letters kept out") << amount << "12a3"
+                                    << "123" << true;
+  QTest::newRow("full-width digits") << digits << "２０２５"
+                                     << "2025" << false;
+  QTest::newRow("comma kept out of digits") << digits << "１，２"
+                                            << "12" << true;
+  QTest::newRow("text box untouched") << any << "１２３，－"
+                                      << "１２３，－" << false;
+}
+
+void EntryBoxesTest::numberBoxesTakeHalfWidth() {
+  QFETCH(int, characters);
+  QFETCH(QString, typed);
+  EditBox box(&page_, du().Rect(0, 0, 200, 14), QStringLiteral("契約金額"));
+  box.SetCharacters(EditBox::Characters(characters));
+  QSignalSpy notices(&box, &EditBox::notice);
+  Type(&box, typed);  // full-width characters as input method commits
+  QTEST(box.text(), "shown");
+  QFETCH(bool, told);
+  QCOMPARE(notices.isEmpty(), !told);
+  if (told) QVERIFY(notices[0][0].toString().startsWith(QStringLiteral("「契約金額」には数字")));
 }
 
 void EntryBoxesTest::editBoxKeepsUntouchedBytes() {
@@ -145,7 +239,8 @@ void EntryBoxesTest::dateBoxesShow_data() {
 void EntryBoxesTest::dateBoxesShow() {
   QFETCH(int, date);
   QFETCH(bool, full);
-  DateBoxes boxes(&page_, du(), 0, 0, full ? EraList::Full : EraList::Short);
+  DateBoxes boxes(&page_, du(), 0, 0, full ? EraList::Full : EraList::Short,
+                  QStringLiteral("契約日"));
   QCOMPARE(boxes.era->count(), full ? 6 : 3);
   boxes.Show(date);
   QTEST(boxes.EraText(), "era");
@@ -165,14 +260,14 @@ void EntryBoxesTest::untouchedDatesSurvive_data() {
 void EntryBoxesTest::untouchedDatesSurvive() {
   QFETCH(int, date);
   for (EraList list : {EraList::Short, EraList::Full}) {
-    DateBoxes boxes(&page_, du(), 0, 0, list);
+    DateBoxes boxes(&page_, du(), 0, 0, list, QStringLiteral("契約日"));
     boxes.Show(date);
     QCOMPARE(boxes.Read(), date);
   }
 }
 
 void EntryBoxesTest::typedDates() {
-  DateBoxes boxes(&page_, du(), 0, 0, EraList::Short);
+  DateBoxes boxes(&page_, du(), 0, 0, EraList::Short, QStringLiteral("契約日"));
   boxes.Show(19750401);  // 昭和 50, which the short list lacks, stays editable
   QCOMPARE(boxes.era->currentIndex(), -1);
   Type(boxes.day, QStringLiteral("2"));

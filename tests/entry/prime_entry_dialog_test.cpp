@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 #include "entry/entry_dialog.h"
 #include "entry_test_helpers.h"
@@ -14,6 +15,10 @@
 #include "support/fake_prompts.h"
 
 namespace {
+
+const QString kCertificateRefusal = QStringLiteral(
+    "監理技術者証の資格を入力して下さい。\n"
+    "監理技術者を置かない場合は、「主任技術者」を選んで下さい。");
 
 CompanyRecord NewPrime() {
   CompanyRecord record;
@@ -75,9 +80,13 @@ class PrimeEntryDialogTest : public QObject {
   void refusalOrder();
   void qualificationRefusals();
   void certificateRule();
+  void impossibleDatesRefused();
+  void oddDateOrderAsked();
   void savesTypedValues();
   void unsavableCharacterRefused();
-  void keysDoNotClose();
+  void focusStartsInTheFirstBox();
+  void enterDoesNotClose();
+  void cancelAsksOnlyAfterChanges();
   void cancelLeavesNothing();
 
  private:
@@ -86,7 +95,7 @@ class PrimeEntryDialogTest : public QObject {
 
 void PrimeEntryDialogTest::windowAndTabs() {
   PrimeEntryDialog dialog("", NewPrime());
-  QCOMPARE(dialog.windowTitle(), QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("元請データ入力"));
   QCOMPARE(QFontInfo(dialog.font()).family(), PainterCanvas::FixedFace());
   const DialogUnits du(dialog.font());
   QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(395)));
@@ -180,15 +189,23 @@ void PrimeEntryDialogTest::refusalOrder() {
   dialog.tabs()->setCurrentIndex(3);
   ClickOk(dialog);
   QCOMPARE(prompts_->messages, QStringList{"会社名を入力して下さい。"});
-  QCOMPARE(dialog.currentPage(), 3);  // the page on show does not change
+  // Each refusal brings up the page of its box and puts the focus there.
+  QCOMPARE(dialog.currentPage(), 0);
+  QCOMPARE(dialog.focusWidget(), dialog.page(0)->EditOf(kNameField));
   QVERIFY(dialog.result() != QDialog::Accepted);
   Type(dialog.page(0)->EditOf(kNameField), QStringLiteral("ABC"));
+  dialog.tabs()->setCurrentIndex(1);
   ClickOk(dialog);
   QCOMPARE(prompts_->messages.last(), QStringLiteral("工事名を入力して下さい。"));
+  QCOMPARE(dialog.currentPage(), 0);
+  QCOMPARE(dialog.focusWidget(), dialog.page(0)->EditOf(kProjectField));
   Type(dialog.page(0)->EditOf(kProjectField), QStringLiteral("Work"));
-  // A new prime contractor's engineer is a 監理技術者, who needs 監理技術者証.
+  // A new prime contractor's engineer is a 監理技術者, who needs 監理技術者証:
+  // the refusal goes to 資格免許２ on page 3 and offers 主任技術者 instead.
   ClickOk(dialog);
-  QCOMPARE(prompts_->messages.last(), QStringLiteral("監理技術者証の資格を入力して下さい。"));
+  QCOMPARE(prompts_->messages.last(), kCertificateRefusal);
+  QCOMPARE(dialog.currentPage(), 2);
+  QCOMPARE(dialog.focusWidget(), dialog.page(2)->SlotOf(kChiefQual2)->list);
   dialog.page(2)->ChoiceOf(N(nf::ChiefKind))->second->click();
   ClickOk(dialog);
   QCOMPARE(prompts_->messages.size(), 3);
@@ -217,6 +234,10 @@ void PrimeEntryDialogTest::qualificationRefusals() {
     ClickOk(dialog);
     QCOMPARE(prompts.messages, QStringList{"資格者番号を入力して下さい。"});
     QVERIFY(dialog.result() != QDialog::Accepted);
+    QualificationSlotBoxes* boxes = nullptr;
+    for (int i = 0; i < 4 && boxes == nullptr; ++i) boxes = dialog.page(i)->SlotOf(slot);
+    QVERIFY(dialog.page(dialog.currentPage())->isAncestorOf(boxes->number));
+    QCOMPARE(dialog.focusWidget(), boxes->number);
   }
   // Slot refusals come after the construction name and before the 監理技術者証 rule.
   FakePrompts prompts;
@@ -232,7 +253,7 @@ void PrimeEntryDialogTest::qualificationRefusals() {
   QCOMPARE(prompts.messages.last(), QStringLiteral("資格者番号を入力して下さい。"));
   Type(dialog.page(1)->SlotOf(kAgentQual1)->number, QStringLiteral("9"));
   ClickOk(dialog);
-  QCOMPARE(prompts.messages.last(), QStringLiteral("監理技術者証の資格を入力して下さい。"));
+  QCOMPARE(prompts.messages.last(), kCertificateRefusal);
   QCOMPARE(prompts.messages.size(), 3);
 }
 
@@ -253,8 +274,7 @@ void PrimeEntryDialogTest::certificateRule() {
     PrimeEntryDialog dialog("P", record);
     ClickOk(dialog);
     QCOMPARE(dialog.result() != QDialog::Accepted, c.refused);
-    QCOMPARE(prompts.messages,
-             c.refused ? QStringList{"監理技術者証の資格を入力して下さい。"} : QStringList{});
+    QCOMPARE(prompts.messages, c.refused ? QStringList{kCertificateRefusal} : QStringList{});
   }
   // Choosing 監理技術者証 in 資格免許２ needs a number like any qualification.
   FakePrompts prompts;
@@ -272,6 +292,105 @@ void PrimeEntryDialogTest::certificateRule() {
   QCOMPARE(dialog.record().text[tf::ChiefQual2Number], std::string("K-77"));
   // A chief engineer's 資格免許１ of "001" is not offered and becomes blank.
   QCOMPARE(dialog.record().text[tf::ChiefQual1Code], std::string("   "));
+}
+
+// Types a date into its four boxes: era list position, year, month, day.
+void TypeDate(DateBoxes* date, int era, const QString& year, const QString& month,
+              const QString& day) {
+  Choose(date->era, era);
+  Type(date->year, year);
+  Type(date->month, month);
+  Type(date->day, day);
+}
+
+void PrimeEntryDialogTest::impossibleDatesRefused() {
+  enum Part { Era, Year, Month, Day };
+  struct Case {
+    int field, page, era;
+    const char *year, *month, *day;
+    const char* message;
+    Part focus;
+  };
+  const Case cases[] = {
+      {nf::ContractDate, 0, 1, "7", "2", "30",
+       "「契約日」の日が正しくありません。\n令和7年2月は 28 日までです。", Day},
+      {nf::ContractDate, 0, 1, "6", "2", "30",
+       "「契約日」の日が正しくありません。\n令和6年2月は 29 日までです。", Day},
+      {nf::PeriodTo, 0, 1, "9", "13", "32", "「工期（至）」の月は 1 から 12 までで入力して下さい。",
+       Month},
+      {nf::PeriodFrom, 0, 0, "7", "4", "1", "「工期（自）」の元号を選んで下さい。", Era},
+      {nf::RegisteredDate, 0, 2, "31", "5", "1",
+       "「登録日」の平成31年5月1日は、平成の期間にない日付です。", Year},
+      {nf::License2Date, 0, 1, "7", "", "1",
+       "「許可(更新)年月日（２行目）」の年・月・日をすべて入力して下さい。\n"
+       "日付を消すときは、年・月・日をすべて消して下さい。",
+       Month},
+      {nf::ChiefBirthDate, 2, 3, "65", "1", "1",
+       "「生年月日」の昭和65年1月1日は、昭和の期間にない日付です。", Year},
+  };
+  for (const Case& c : cases) {
+    FakePrompts prompts;
+    PrimeEntryDialog dialog("P", FilledPrime());
+    DateBoxes* date = dialog.page(c.page)->DateOf(N(c.field));
+    TypeDate(date, c.era, c.year, c.month, c.day);
+    dialog.tabs()->setCurrentIndex(3);
+    ClickOk(dialog);
+    QCOMPARE(prompts.messages, QStringList{QString::fromUtf8(c.message)});
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(dialog.currentPage(), c.page);
+    const QWidget* parts[] = {date->era, date->year, date->month, date->day};
+    QCOMPARE(dialog.focusWidget(), parts[c.focus]);
+  }
+  // An impossible date stored in the file is shown and kept as it was.
+  CompanyRecord record = FilledPrime();
+  record.num[nf::ContractDate] = 20250230;
+  PrimeEntryDialog dialog("P", record);
+  QCOMPARE(dialog.page(0)->DateOf(N(nf::ContractDate))->day->text(), QStringLiteral("30"));
+  ClickOk(dialog);
+  QVERIFY(prompts_->messages.isEmpty());
+  QCOMPARE(dialog.record().num[nf::ContractDate], 20250230);
+}
+
+void PrimeEntryDialogTest::oddDateOrderAsked() {
+  const QString periodQuestion =
+      QStringLiteral("工期の「至」が「自」より前の日付です。\nよろしいですか？");
+  const QString contractQuestion =
+      QStringLiteral("契約日が工期の「自」より後の日付です。\nよろしいですか？");
+  {
+    PrimeEntryDialog dialog("P", FilledPrime());  // 工期 20250401 to 20260331
+    DateBoxes* to = dialog.page(0)->DateOf(N(nf::PeriodTo));
+    TypeDate(to, 1, "7", "3", "31");
+    prompts_->yesNoAnswers = {false};
+    dialog.tabs()->setCurrentIndex(2);
+    ClickOk(dialog);
+    QCOMPARE(prompts_->messages, QStringList{periodQuestion});
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(dialog.currentPage(), 0);
+    QCOMPARE(dialog.focusWidget(), to->year);
+    ClickOk(dialog);  // yes keeps it
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.record().num[nf::PeriodTo], 20250331);
+  }
+  prompts_->messages.clear();
+  {
+    PrimeEntryDialog dialog("P", FilledPrime());
+    TypeDate(dialog.page(0)->DateOf(N(nf::ContractDate)), 1, "7", "4", "2");
+    ClickOk(dialog);
+    QCOMPARE(prompts_->messages, QStringList{contractQuestion});
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.record().num[nf::ContractDate], 20250402);
+  }
+  prompts_->messages.clear();
+  {
+    // The same day is in order; dates not touched are not asked about.
+    CompanyRecord record = FilledPrime();
+    record.num[nf::PeriodTo] = 20250101;
+    PrimeEntryDialog dialog("P", record);
+    TypeDate(dialog.page(0)->DateOf(N(nf::ContractDate)), 1, "7", "4", "1");
+    ClickOk(dialog);
+    QVERIFY(prompts_->messages.isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  }
 }
 
 void PrimeEntryDialogTest::savesTypedValues() {
@@ -329,13 +448,24 @@ void PrimeEntryDialogTest::unsavableCharacterRefused() {
   QCOMPARE(dialog.record().text[tf::Spec1Name], Sjis("田中"));
 }
 
-void PrimeEntryDialogTest::keysDoNotClose() {
+void PrimeEntryDialogTest::focusStartsInTheFirstBox() {
+  PrimeEntryDialog dialog("P", FilledPrime());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(QApplication::focusWidget(), dialog.page(0)->EditOf(kNameField));
+  // Tab and a space press no button.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(dialog.isVisible());
+}
+
+void PrimeEntryDialogTest::enterDoesNotClose() {
   PrimeEntryDialog dialog("P", FilledPrime());
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   EditBox* name = dialog.page(0)->EditOf(kNameField);
   name->setFocus();
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(name, key);
     QTest::keyClick(&dialog, key);
     QVERIFY(dialog.isVisible());
@@ -343,11 +473,47 @@ void PrimeEntryDialogTest::keysDoNotClose() {
   dialog.okButton()->setFocus();
   QTest::keyClick(dialog.okButton(), Qt::Key_Return);
   QVERIFY(dialog.isVisible());
-  QVERIFY(!dialog.close());
-  QVERIFY(dialog.isVisible());
   QVERIFY(prompts_->messages.isEmpty());
   ClickOk(dialog);
   QVERIFY(!dialog.isVisible());
+}
+
+void PrimeEntryDialogTest::cancelAsksOnlyAfterChanges() {
+  const QString question = QStringLiteral("変更を破棄しますか？");
+  // ｷｬﾝｾﾙ, Escape and the close box: at once when nothing changed.
+  const std::function<void(EntryDialog&)> ways[] = {
+      [](EntryDialog& d) { d.cancelButton()->click(); },
+      [](EntryDialog& d) { QTest::keyClick(d.page(0)->EditOf(kNameField), Qt::Key_Escape); },
+      [](EntryDialog& d) { d.close(); },
+  };
+  for (const auto& cancel : ways) {
+    FakePrompts prompts;
+    PrimeEntryDialog untouched("P", FilledPrime());
+    untouched.show();
+    cancel(untouched);
+    QVERIFY(!untouched.isVisible());
+    QCOMPARE(untouched.result(), int(QDialog::Rejected));
+    QVERIFY(prompts.messages.isEmpty());
+
+    // After a change the user is asked; No keeps the dialog and what was typed.
+    PrimeEntryDialog edited("P", FilledPrime());
+    edited.show();
+    Type(edited.page(2)->EditOf(T(tf::Spec1Name)), QStringLiteral("田中"));
+    prompts.yesNoAnswers = {false, true};
+    cancel(edited);
+    QCOMPARE(prompts.messages, QStringList{question});
+    QVERIFY(edited.isVisible());
+    QCOMPARE(edited.page(2)->EditOf(T(tf::Spec1Name))->text(), QStringLiteral("田中"));
+    cancel(edited);
+    QCOMPARE(prompts.messages, (QStringList{question, question}));
+    QVERIFY(!edited.isVisible());
+    QCOMPARE(edited.result(), int(QDialog::Rejected));
+  }
+  // A click on a check box is a change too.
+  PrimeEntryDialog clicked("P", FilledPrime());
+  QVERIFY(!clicked.hasChanges());
+  clicked.page(0)->TradesOf(T(tf::License1Trades))->boxes[4]->click();
+  QVERIFY(clicked.hasChanges());
 }
 
 void PrimeEntryDialogTest::cancelLeavesNothing() {

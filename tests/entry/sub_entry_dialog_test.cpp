@@ -2,6 +2,7 @@
 // refusals.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -33,6 +34,7 @@ class SubEntryDialogTest : public QObject {
   void tabOrder();
   void marksStoredEvenWhenRefused();
   void refusals();
+  void inheritedFromParent();
   void contractPrice();
   void untouchedRecordSurvivesOk();
 
@@ -46,6 +48,9 @@ void SubEntryDialogTest::windowAndPages() {
   QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(359)));
   QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 328));
   QCOMPARE(dialog.tabs()->tabText(3), QStringLiteral("役割分担"));
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("下請データ入力"));
+  QCOMPARE(dialog.focusWidget(), dialog.page(0)->EditOf(kNameField));
+  QVERIFY(dialog.inheritedNote() == nullptr);
   // What only the prime contractor has is absent.
   QVERIFY(dialog.page(0)->EditOf(kProjectField) == nullptr);
   QVERIFY(dialog.page(0)->EditOf(T(tf::OfficeName)) == nullptr);
@@ -135,7 +140,8 @@ void SubEntryDialogTest::refusals() {
   dialog.tabs()->setCurrentIndex(1);
   ClickOk(dialog);
   QCOMPARE(prompts_->messages, QStringList{"資格者番号を入力して下さい。"});
-  QCOMPARE(dialog.currentPage(), 1);
+  QCOMPARE(dialog.currentPage(), 2);  // where the slot is
+  QCOMPARE(dialog.focusWidget(), dialog.page(2)->SlotOf(kChiefQual1)->number);
   Type(dialog.page(2)->SlotOf(kChiefQual1)->number, QStringLiteral("L-1"));
   Choose(dialog.page(2)->SlotOf(kSpec1Qual2)->list, 31);  // その他 may stay empty
   ClickOk(dialog);
@@ -148,6 +154,28 @@ void SubEntryDialogTest::refusals() {
   QCOMPARE(saved.text[tf::Spec1Qual2Number], std::string());
   QCOMPARE(saved.text[tf::WorkName], std::string());
   QCOMPARE(saved.tier, 2);
+}
+
+void SubEntryDialogTest::inheritedFromParent() {
+  CompanyRecord record = NewSub(2);
+  CompanyRecord parent = NewSub(1);
+  parent.text[tf::WorkName] = Sjis("内装工事");
+  parent.num[nf::PeriodFrom] = 20250401;
+  parent.num[nf::PeriodTo] = 20251231;
+  TakeFromParent(record, parent, Sjis("本社ビル新築工事"));
+  SubEntryDialog dialog(record, nullptr, true);
+  EntryPage* page = dialog.page(0);
+  QCOMPARE(page->EditOf(T(tf::WorkName))->text(), QStringLiteral("内装工事"));
+  QCOMPARE(page->DateOf(N(nf::PeriodTo))->year->text(), QStringLiteral("7"));
+  QVERIFY(dialog.inheritedNote() != nullptr);
+  QVERIFY(dialog.inheritedNote()->text().contains(QStringLiteral("上位の会社から引継ぎ")));
+  QVERIFY(!dialog.hasChanges());  // taken values are no change of the user's
+  Type(page->EditOf(kNameField), QStringLiteral("Sub"));
+  ClickOk(dialog);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.record().text[tf::WorkName], Sjis("内装工事"));
+  QCOMPARE(dialog.record().num[nf::PeriodFrom], 20250401);
+  QCOMPARE(dialog.record().num[nf::PeriodTo], 20251231);
 }
 
 void SubEntryDialogTest::contractPrice() {

@@ -1,6 +1,7 @@
 // Version 150: named extension fields after pathKey.
 #include <gtest/gtest.h>
 
+#include "file/older_release.h"
 #include "file/project_file.h"
 #include "model/extension_fields.h"
 #include "model/sjis.h"
@@ -11,9 +12,13 @@ namespace {
 const std::string kHeader140 = "VOKLA\tDATA\tVER\t140\n";
 const std::string kHeader150 = "VOKLA\tDATA\tVER\t150\n";
 
-// A company line of 125 fields with the given pathKey, then the extra fields.
+// A company line of 125 fields (texts empty, numbers 0) with the given
+// pathKey and the number at its end, then the extra fields.
 std::string Line(const std::string& pathKey, const std::string& extra = "") {
-  return "1\t0\t0\tA" + std::string(121, '\t') + pathKey + extra + "\n";
+  std::string numbers;
+  for (int i = 0; i < 20; ++i) numbers += "0\t";
+  const std::string id = pathKey.substr(pathKey.rfind('/') + 1);
+  return id + "\t0\t0\tA" + std::string(101, '\t') + numbers + pathKey + extra + "\n";
 }
 
 }  // namespace
@@ -110,4 +115,10 @@ TEST(ExtensionFile, SavingForTheOlderReleaseDropsExactlyTheCountedItems) {
   EXPECT_EQ(dropped[1].name, "zz.unknown");
   EXPECT_EQ(dropped[1].count, static_cast<int>((companies.size() + 1) / 2));
   EXPECT_EQ(SerializeProject("P", WithoutExtensionFields(companies)), plain);
+}
+
+TEST(ExtensionFile, DroppedItemsAreNamedByLabelOrByName) {
+  EXPECT_EQ(DroppedFieldsText({{xf::InsHealth, 3}, {"zz.unknown", 1}}),
+            "Ver1.4形式では次の項目が保存されません。\n  健康保険: 3社\n  zz.unknown: 1社");
+  EXPECT_EQ(DroppedFieldsText({}), "Ver1.4形式で保存しても失われる項目はありません。");
 }

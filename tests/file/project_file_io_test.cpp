@@ -204,3 +204,42 @@ TEST_F(ProjectFileIo, StoredSystemFileWritesBackTheSameBytes) {
   EXPECT_EQ(loaded.read.companies.size(), 2u);
   EXPECT_EQ(SerializeProject(loaded.read.projectName, loaded.read.companies), Read(path));
 }
+
+TEST_F(ProjectFileIo, Utf8FileIsRefusedOrConvertedOnRequest) {
+  const std::string cp932 = SerializeProject(Sjis("市民会館改修工事"), sample::Project(3));
+  const std::string path = PathOf("utf8.vkt");
+  Write(path, "\xEF\xBB\xBF" + Utf8(cp932));
+
+  FileResult refused = LoadProjectFile(path);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.utf8);
+  EXPECT_NE(refused.error.find("UTF-8"), std::string::npos);
+  EXPECT_NE(refused.error.find(path), std::string::npos);
+
+  CVoklatuDoc doc = OpenedDocument();
+  EXPECT_FALSE(OpenDocumentFile(doc, path).ok);
+  ExpectUnchanged(doc);
+  const FileResult opened = OpenDocumentFile(doc, path, Utf8Files::Convert);
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_TRUE(opened.utf8);
+  EXPECT_EQ(doc.projectName, Sjis("市民会館改修工事"));
+  EXPECT_EQ(doc.companies, ParseProjectFile(cp932).companies);
+  // No file until saved, so nothing writes over the UTF-8 one unasked.
+  EXPECT_EQ(doc.PathName(), "");
+  EXPECT_EQ(doc.Title(), "utf8.vkt");
+  EXPECT_TRUE(doc.IsModified());
+
+  // A character without a code page 932 form refuses the file, naming the line.
+  Write(path, "VOKLA\tDATA\tVER\t140\n工事\n1\t0\t0\t山田🍣建設\n");
+  CVoklatuDoc other = OpenedDocument();
+  const FileResult bad = OpenDocumentFile(other, path, Utf8Files::Convert);
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.error.find("3行目の「🍣」"), std::string::npos) << bad.error;
+  ExpectUnchanged(other);
+
+  // UTF-8 text that is no project at all is simply not project data.
+  Write(path, "メモ\n");
+  const FileResult memo = LoadProjectFile(path);
+  EXPECT_FALSE(memo.utf8);
+  EXPECT_EQ(memo.error, NotProjectDataText());
+}

@@ -12,12 +12,17 @@ namespace {
 
 const std::string kHeader = "VOKLA\tDATA\tVER\t140\n";
 
-// One company line of 125 fields; fields not given (1-based numbers) are empty.
+// One company line of 125 fields; fields not given (1-based numbers) are
+// empty, or 0 for the tier and the number fields.
 std::string CompanyLine(const std::map<int, std::string>& fields) {
   std::string line;
   for (int k = 1; k <= 125; ++k) {
     auto it = fields.find(k);
-    if (it != fields.end()) line += it->second;
+    if (it != fields.end()) {
+      line += it->second;
+    } else if (k == 3 || (k >= 105 && k < 125)) {
+      line += '0';
+    }
     if (k < 125) line += '\t';
   }
   return line + "\n";
@@ -132,17 +137,26 @@ TEST(ProjectFile, HeaderDecidesVersionOrRefusal) {
   }
 }
 
-TEST(ProjectFile, ZeroBytesAndHeaderOnlyFiles) {
-  ProjectReadResult empty = ParseProjectFile("");
-  EXPECT_FALSE(empty.ok);
-  EXPECT_EQ(empty.message, Sjis("役割分担データではありません。"));
-
-  for (const char* bytes : {"VOKLA\tDATA\tVER\t140\n", "VOKLA\tDATA\tVER\t140", "VOKLA\n\n"}) {
+TEST(ProjectFile, AFileCutInItsHeaderOrNameIsNoProject) {
+  // Every cut before the construction name's line end is refused; the
+  // shortest project is a header and an empty name, each with its line end.
+  const std::string whole =
+      SerializeProject(Sjis("（仮称）中央区庁舎新築工事"), sample::Project(2));
+  const std::size_t nameEnd = whole.find('\n', kHeader.size());
+  for (std::size_t size = 0; size <= nameEnd; ++size) {
+    SCOPED_TRACE(size);
+    ProjectReadResult r = ParseProjectFile(whole.substr(0, size));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, Sjis("役割分担データではありません。"));
+    EXPECT_TRUE(r.companies.empty());
+  }
+  for (const char* bytes : {"VOKLA\tDATA\tVER\t140\n\n", "VOKLA\n\n", "Vokla\r\n\r\n"}) {
     ProjectReadResult r = ParseOk(bytes);
     EXPECT_EQ(r.projectName, "");
     EXPECT_TRUE(r.companies.empty());
     EXPECT_TRUE(r.warnings.empty());
   }
+  EXPECT_EQ(ParseOk(whole.substr(0, nameEnd + 1)).projectName, Sjis("（仮称）中央区庁舎新築工事"));
 }
 
 TEST(ProjectFile, FieldsAreReadAsTheTableSays) {
@@ -156,6 +170,7 @@ TEST(ProjectFile, FieldsAreReadAsTheTableSays) {
                                         {NumField(3), "-5"},
                                         {NumField(4), "abc"},
                                         {NumField(5), "+12abc"},
+                                        {NumField(6), ""},
                                         {NumField(19), "\t"},  // an extra TAB: goes to pathKey
                                         {125, "17/18"}});
   ProjectReadResult r = ParseOk(kHeader + "name\n" + line);
@@ -175,7 +190,75 @@ TEST(ProjectFile, FieldsAreReadAsTheTableSays) {
   EXPECT_EQ(c.num[19], 0);
   EXPECT_EQ(c.pathKey, "\t17/18");
   EXPECT_EQ(c.treeItem, nullptr);
-  EXPECT_TRUE(r.warnings.empty());
+  ASSERT_EQ(r.warnings.size(), 2u);
+  EXPECT_EQ(Utf8(r.warnings[0]),
+            "3行目の数値の項目のうち、109項目目「abc」を0、110項目目「+12abc」を12、111項目目「」"
+            "を0、124項目目「」を0として読み込みました。");
+  EXPECT_EQ(Utf8(r.warnings[1]),
+            "3行目の階層「 2x」は0から4の数値ではありません。2として読み込みました。");
+}
+
+TEST(ProjectFile, RewrittenNumbersAndTiersAreNamed) {
+  // The values are read as before; each line and field rewritten is named.
+  struct Case {
+    std::map<int, std::string> fields;
+    std::int32_t value;  // of the field named first
+    const char* warning;
+  } cases[] = {
+      {{{NumField(0), "abc"}},
+       0,
+       "3行目の数値の項目のうち、105項目目「abc」を0として読み込みました。"},
+      {{{NumField(1), ""}}, 0, "3行目の数値の項目のうち、106項目目「」を0として読み込みました。"},
+      {{{NumField(2), "1.5"}},
+       1,
+       "3行目の数値の項目のうち、107項目目「1.5」を1として読み込みました。"},
+      {{{NumField(3), "99999999999"}},
+       2147483647,
+       "3行目の数値の項目のうち、108項目目「99999999999」を2147483647として読み込みました。"},
+      {{{NumField(4), "007"}},
+       7,
+       "3行目の数値の項目のうち、109項目目「007」を7として読み込みました。"},
+      {{{NumField(5), "-0"}},
+       0,
+       "3行目の数値の項目のうち、110項目目「-0」を0として読み込みました。"},
+      {{{NumField(6), "123456789012345678901234"}},
+       2147483647,
+       "3行目の数値の項目のうち、111項目目「12345678901234567890…」を2147483647として読み込みました"
+       "。"},
+      {{{3, "abc"}}, 0, "3行目の階層「abc」は0から4の数値ではありません。0として読み込みました。"},
+      {{{3, "5"}}, 5, "3行目の階層「5」は0から4の数値ではありません。5として読み込みました。"},
+      {{{3, "-1"}}, -1, "3行目の階層「-1」は0から4の数値ではありません。-1として読み込みました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    ProjectReadResult r = ParseOk(kHeader + "name\n" + CompanyLine(c.fields));
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_EQ(Utf8(r.warnings[0]), c.warning);
+    const CompanyRecord& read = r.companies.front();
+    const int field = c.fields.begin()->first;
+    EXPECT_EQ(field == 3 ? read.tier : read.num[static_cast<std::size_t>(field - 105)], c.value);
+  }
+  // A line with many: five fields named, the rest counted.
+  std::map<int, std::string> many;
+  for (int i = 0; i < 8; ++i) many[NumField(i)] = "x";
+  ProjectReadResult r = ParseOk(kHeader + "name\n" + CompanyLine(many));
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(Utf8(r.warnings[0]).find("109項目目「x」を0（ほか3項目）として"), std::string::npos);
+  // Tiers against their parents, in any line order: a child of tier 1 must be 2.
+  const std::string tree = kHeader + "name\n" + CompanyLine({{1, "p"}, {2, "0"}, {3, "0"}}) +
+                           CompanyLine({{1, "c"}, {2, "s"}, {3, "1"}}) +
+                           CompanyLine({{1, "s"}, {2, "p"}, {3, "1"}}) +
+                           CompanyLine({{1, "d"}, {2, "s"}, {3, "2"}});
+  r = ParseOk(tree);
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_EQ(Utf8(r.warnings[0]), "4行目の階層1は、親会社（5行目）の階層1の一つ下ではありません。");
+  // Many lines: ten named, the rest counted.
+  std::string lines = kHeader + "name\n";
+  for (int i = 0; i < 13; ++i) lines += CompanyLine({{NumField(0), "x"}, {3, "9"}});
+  r = ParseOk(lines);
+  ASSERT_EQ(r.warnings.size(), 22u);
+  EXPECT_EQ(Utf8(r.warnings[20]), "ほかにも数値の項目を読み替えた行が3行あります。");
+  EXPECT_EQ(Utf8(r.warnings[21]), "ほかにも階層の正しくない行が3行あります。");
 }
 
 TEST(ProjectFile, CrLfReadsLikeLf) {
@@ -188,6 +271,41 @@ TEST(ProjectFile, CrLfReadsLikeLf) {
   // And a last line without a line end.
   crlf.resize(crlf.size() - 2);
   EXPECT_EQ(ParseOk(crlf).companies, a.companies);
+}
+
+TEST(ProjectFile, NumbersHeldBySeveralCompaniesAreNamed) {
+  const std::string bytes =
+      kHeader + "name\n" + CompanyLine({{1, "7"}, {2, "0"}}) +
+      CompanyLine({{1, "8"}, {2, "7"}, {3, "1"}}) + CompanyLine({{1, "7"}, {2, "0"}}) +
+      CompanyLine({{1, "8"}, {2, "7"}, {3, "1"}}) + CompanyLine({{1, "7"}, {2, "0"}});
+  ProjectReadResult r = ParseOk(bytes);
+  EXPECT_EQ(r.companies.size(), 5u);  // all kept, in the file's order
+  ASSERT_EQ(r.warnings.size(), 2u);
+  EXPECT_EQ(
+      Utf8(r.warnings[0]),
+      "会社番号「7」を3社が持っています（3、5、7行目）。印刷ではそれぞれ別の会社として扱います。");
+  EXPECT_EQ(
+      Utf8(r.warnings[1]),
+      "会社番号「8」を2社が持っています（4、6行目）。印刷ではそれぞれ別の会社として扱います。");
+}
+
+TEST(ProjectFile, CrOnlyLineEndsReadLikeLf) {
+  // Lines ending in CR alone, whether the header's version would read as a
+  // number or not: the same project, no warning.
+  for (int companies : {0, 6}) {
+    const std::string lf = SerializeProject(Sjis("工事"), sample::Project(companies));
+    std::string cr = lf;
+    for (char& ch : cr)
+      if (ch == '\n') ch = '\r';
+    ProjectReadResult a = ParseOk(lf), b = ParseOk(cr);
+    EXPECT_EQ(b.formatVersion, 140);
+    EXPECT_EQ(b.projectName, Sjis("工事"));
+    EXPECT_EQ(b.companies, a.companies);
+    EXPECT_TRUE(b.warnings.empty());
+  }
+  ProjectReadResult old = ParseOk("Vokla\tDATA\tVER\t130\r999name\r");
+  EXPECT_EQ(old.formatVersion, 130);
+  EXPECT_EQ(old.projectName, "999name");
 }
 
 TEST(ProjectFile, LinesTheWriterNeverWrites) {
@@ -216,7 +334,7 @@ TEST(ProjectFile, LinesTheWriterNeverWrites) {
   EXPECT_NE(Utf8(r.warnings[1]).find("7行目"), std::string::npos);
   // Many short lines: ten are named, the rest counted.
   std::string many = kHeader + "\n";
-  for (int i = 0; i < 25; ++i) many += "x\n";
+  for (int i = 0; i < 25; ++i) many += std::to_string(i) + "\n";
   ProjectReadResult lots = ParseOk(many);
   EXPECT_EQ(lots.companies.size(), 25u);
   ASSERT_EQ(lots.warnings.size(), 11u);

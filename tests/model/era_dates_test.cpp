@@ -53,6 +53,20 @@ TEST(EraDates, SplitAndPrintAtTheBoundaries) {
   EXPECT_EQ(SplitEraDate(-20040401), EraDateParts{});
 }
 
+// A blank date of birth leaves the era to be written in; a filled one is the
+// compact form, whatever its era.
+TEST(EraDates, BirthDatesBlankWithoutAnEra) {
+  const struct {
+    std::int32_t date;
+    const char* text;
+  } cases[] = {
+      {0, "　　年　　月　　日"},      {18680908, "　　年　　月　　日"},
+      {19650312, "昭和40年 3月12日"}, {19890108, "平成 1年 1月 8日"},
+      {20190501, "令和 1年 5月 1日"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8(FormatBirthDate(c.date)), c.text) << c.date;
+}
+
 TEST(EraDates, JoinAddsTheEraOffset) {
   const struct {
     const char *era, *year, *month, *day;
@@ -75,6 +89,51 @@ TEST(EraDates, JoinAddsTheEraOffset) {
     EXPECT_EQ(JoinEraDate(Sjis(c.era), c.year, c.month, c.day), c.date)
         << c.era << c.year << "/" << c.month << "/" << c.day;
   EXPECT_EQ(SplitEraDate(160401), EraDateParts{});
+}
+
+TEST(EraDates, CheckFindsImpossibleDates) {
+  using P = DateProblem;
+  const struct {
+    const char *era, *year, *month, *day;
+    DateProblem problem;
+  } cases[] = {
+      {"", "", "", "", P::None},  // no date
+      {"令和", "", "", "", P::None},
+      {"令和", "7", "", "1", P::Incomplete},
+      {"", "", "", "3", P::Incomplete},
+      {"令和", "7", "2", "28", P::None},
+      {"令和", "7", "2", "29", P::Day},  // 2025: no leap year
+      {"令和", "7", "2", "30", P::Day},
+      {"令和", "6", "2", "29", P::None},   // 2024
+      {"平成", "12", "2", "29", P::None},  // 2000: divisible by 400
+      {"", "1900", "2", "29", P::Day},     // divisible by 100 only
+      {"令和", "7", "4", "31", P::Day},
+      {"令和", "7", "12", "31", P::None},
+      {"令和", "7", "1", "0", P::Day},
+      {"令和", "9", "13", "32", P::Month},
+      {"令和", "9", "0", "1", P::Month},
+      {"平成", "31", "4", "30", P::None},  // the last day of 平成
+      {"平成", "31", "5", "1", P::OutsideEra},
+      {"平成", "32", "1", "1", P::OutsideEra},
+      {"平成", "1", "1", "7", P::OutsideEra},  // still 昭和
+      {"平成", "1", "1", "8", P::None},
+      {"令和", "1", "4", "30", P::OutsideEra},
+      {"令和", "1", "5", "1", P::None},
+      {"令和", "0", "5", "1", P::OutsideEra},
+      {"昭和", "64", "1", "7", P::None},
+      {"昭和", "64", "1", "8", P::OutsideEra},
+      {"明治", "1", "9", "8", P::OutsideEra},
+      {"", "2025", "4", "1", P::None},  // a Western year without an era
+      {"", "1850", "1", "1", P::None},
+      {"", "7", "4", "1", P::WesternYear},
+      {"", "0202", "4", "1", P::WesternYear},
+      {"", "20250", "4", "1", P::NotDigits},
+      {"令和", "7a", "4", "1", P::NotDigits},
+      {"令和", "7", "-4", "1", P::NotDigits},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckEraDate(Sjis(c.era), c.year, c.month, c.day), c.problem)
+        << c.era << c.year << "/" << c.month << "/" << c.day;
 }
 
 TEST(Decimal, ReadsLikeAtol) {

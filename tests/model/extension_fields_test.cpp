@@ -17,7 +17,7 @@ TEST(ExtensionFields, DictionaryNamesAreUniqueAsciiAndFindable) {
     EXPECT_EQ(FindExtField(name), &f);
     EXPECT_FALSE(std::string(f.label).empty());
     EXPECT_EQ(f.kind == ExtKind::Choice, !f.options.empty());
-    if (f.kind == ExtKind::Text || f.kind == ExtKind::Digits) {
+    if (f.kind == ExtKind::Text || f.kind == ExtKind::Digits || f.kind == ExtKind::Photo) {
       EXPECT_GT(f.length, 0);
     }
   }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -32,7 +36,15 @@ TEST(PrintMode, PageCounts) {
                       {9, 9, 3}, {8, 1, 1}, {8, 3, 1}, {8, 4, 2}, {8, 7, 3}, {1, 5, 1},
                       {4, 0, 1}, {6, 1, 1}, {0, 9, 1}, {12, 9, 1}};
   for (const Row& r : rows)
-    EXPECT_EQ(PageCount(r.mode, r.rows), r.pages) << r.mode << "/" << r.rows;
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Classic), r.pages) << r.mode << "/" << r.rows;
+  // The current edition's chart holds three rows a page; the other forms
+  // keep theirs.
+  const Row current[] = {{7, 0, 1}, {7, 3, 1}, {7, 4, 2}, {7, 7, 3},
+                         {9, 8, 2}, {8, 4, 2}, {1, 5, 1}};
+  for (const Row& r : current)
+    EXPECT_EQ(PageCount(r.mode, r.rows, Edition::Current), r.pages) << r.mode << "/" << r.rows;
+  for (int mode = -1; mode <= 10; ++mode)
+    EXPECT_EQ(IsProjectForm(mode), mode >= OrgChart && mode <= RoleTable) << mode;
 }
 
 TEST(PrintMode, SheetModeByTier) {
@@ -102,6 +114,37 @@ TEST(FormJob, RefreshTakesTheCurrentDataOfTheSheetsCompany) {
   EXPECT_EQ(pages[0].paper, PaperSize::A3);
 }
 
+TEST(FormJob, CompaniesSharingANumberAreAddressedByTheirRecord) {
+  // A hand-edited file: a second A after the first, with a child C; each job
+  // keeps its own record through a refresh, and C's orderer is the A above it.
+  CVoklatuDoc doc = SmallProject();
+  const struct {
+    const char *id, *parent, *name;
+    int tier;
+  } added[] = {{"A", "P", "second", 1}, {"C", "A", "child", 2}};
+  for (const auto& a : added) {
+    CompanyRecord r;
+    r.companyId = a.id;
+    r.parentId = a.parent;
+    r.name = a.name;
+    r.tier = a.tier;
+    doc.AppendCompany(r);
+  }
+  const CompanyRecord& second = *std::next(doc.companies.begin(), 3);
+  const CompanyRecord& child = doc.companies.back();
+  doc.companies.back().treeItem = &child;
+  const CompanyIndex index(doc.companies);
+  FormJob job = *SheetJobOfRecord(doc, SheetSide::A3, index, second);
+  EXPECT_EQ(job.chainList.at(0).company[3].name, "second");
+  RefreshJob(job, doc);
+  ASSERT_EQ(job.chainList.size(), 1u);
+  EXPECT_EQ(job.chainList[0].company[3].name, "second");
+  const FormJob notice = *SheetJobOfSelection(doc, SheetSide::A3, &child);
+  EXPECT_EQ(notice.chainList.at(0).company[2].name, "second");
+  // B, below the first A, keeps the first as its orderer.
+  EXPECT_EQ(SheetJobOfCompany(doc, SheetSide::A3, "B")->chainList.at(0).company[2].name, "A");
+}
+
 TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {
   CVoklatuDoc doc = SmallProject();
   FormJob chart = ProjectJob(OrgChart);
@@ -129,4 +172,39 @@ TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {
   FormJob none;
   RefreshJob(none, doc);
   EXPECT_EQ(OpsText(RecordJob(none)), "page 1 A4 portrait\n");
+}
+
+namespace {
+
+// The texts of the page's ops from x on (the right half of an A3 sheet).
+std::multiset<std::string> TextsFrom(const RecordedPage& page, int x) {
+  std::multiset<std::string> texts;
+  for (const DrawOp& op : page.ops)
+    if (op.kind == DrawOp::Kind::Text && op.x >= x) texts.insert(Utf8(op.text));
+  return texts;
+}
+
+}  // namespace
+
+// The prime contractor's A3 ledger has no company in its right half: the
+// classic job prints the defaults of a new record there, a job of blank
+// slots prints only the form, and keeps doing so when refreshed.
+TEST(FormJob, EmptySlotsOfASheetWithoutItsSubcontractor) {
+  CVoklatuDoc doc = SmallProject();
+  const FormJob classic = *SheetJobOfCompany(doc, SheetSide::A3, "P");
+  FormJob blank = *SheetJobOfCompany(doc, SheetSide::A3, "P", EmptySlots::Blank);
+  EXPECT_EQ(blank.printMode, LedgerA3);
+  RefreshJob(blank, doc);
+  EXPECT_EQ(blank.chainList.at(0).company[3], CompanyRecord());
+  EXPECT_EQ(blank.chainList.at(0).company[2].companyId, "P");
+
+  const int rightHalf = 11700;
+  const std::multiset<std::string> withDefaults = TextsFrom(RecordJob(classic).at(0), rightHalf);
+  const std::multiset<std::string> empty = TextsFrom(RecordJob(blank).at(0), rightHalf);
+  for (const char* text : {"契約書第10条第2項に関する権限", "書面による"}) {
+    EXPECT_EQ(withDefaults.count(text), 1u) << text;
+    EXPECT_EQ(empty.count(text), 0u) << text;
+  }
+  EXPECT_TRUE(std::includes(withDefaults.begin(), withDefaults.end(), empty.begin(), empty.end()));
+  EXPECT_LT(empty.size(), withDefaults.size());
 }

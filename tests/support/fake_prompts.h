@@ -14,19 +14,45 @@ class FakePrompts : public UiPrompts {
   QStringList messages;                   // every text shown, in order
   std::deque<bool> okCancelAnswers;       // default: OK
   std::deque<Answer> yesNoCancelAnswers;  // default: Cancel
+  std::deque<bool> yesNoAnswers;          // default: Yes
+  std::deque<bool> dontShowAnswers;       // 「今後表示しない」 ticked; default: not
+  QStringList notices;                    // texts of the information boxes, also in messages
   std::deque<QString> fileNames;          // for open, save and folder dialogs
+  QStringList proposedFiles;              // what each save dialog proposed
+  QStringList doneFolders;                // the folder of each Done message
 
   void Message(QWidget*, const QString& text) override { messages << text; }
   bool OkCancel(QWidget*, const QString& text) override {
     messages << text;
     return Pop(okCancelAnswers, true);
   }
+  bool YesNo(QWidget*, const QString& text) override {
+    messages << text;
+    return Pop(yesNoAnswers, true);
+  }
+  bool Information(QWidget*, const QString& text, bool offerDontShow) override {
+    messages << text;
+    notices << text;
+    const bool ticked = Pop(dontShowAnswers, false);
+    return offerDontShow && ticked;
+  }
   Answer YesNoCancel(QWidget*, const QString& text) override {
     messages << text;
     return Pop(yesNoCancelAnswers, Answer::Cancel);
   }
   QString OpenFileName(QWidget*) override { return Pop(fileNames, QString()); }
-  QString SaveFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
+  QString SaveFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  QString SavePdfFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
+  void Done(QWidget*, const QString& text, const QString& folder) override {
+    messages << text;
+    doneFolders << folder;
+  }
   QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
 
  private:

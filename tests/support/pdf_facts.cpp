@@ -4,11 +4,35 @@
 #include <QRegularExpression>
 #include <cmath>
 
+namespace {
+
+// The /Title string of the document information: a literal string, UTF-16
+// with a byte order mark as Qt writes it, with \ escapes.
+QString Title(const QByteArray& pdf) {
+  const qsizetype start = pdf.indexOf("/Title (");
+  if (start < 0) return {};
+  QByteArray bytes;
+  for (qsizetype i = start + 8; i < pdf.size() && pdf[i] != ')'; ++i) {
+    if (pdf[i] == '\\' && i + 1 < pdf.size()) ++i;
+    bytes += pdf[i];
+  }
+  if (!bytes.startsWith("\xFE\xFF")) return QString::fromLatin1(bytes);
+  QString text;
+  for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+    text += QChar(static_cast<char16_t>((static_cast<uchar>(bytes[i]) << 8) |
+                                        static_cast<uchar>(bytes[i + 1])));
+  return text;
+}
+
+}  // namespace
+
 PdfFacts ReadPdfFacts(const QString& path) {
   PdfFacts facts;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return facts;
-  const QString pdf = QString::fromLatin1(file.readAll());
+  const QByteArray bytes = file.readAll();
+  facts.title = Title(bytes);
+  const QString pdf = QString::fromLatin1(bytes);
   // The page tree's /Count; dictionaries are not compressed by Qt's writer.
   static const QRegularExpression count(QStringLiteral("/Type\\s*/Pages\\b[^>]*?/Count\\s+(\\d+)"),
                                         QRegularExpression::DotMatchesEverythingOption);

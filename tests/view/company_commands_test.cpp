@@ -6,71 +6,7 @@
 #include <QTest>
 
 #include "model/fields.h"
-#include "model/sjis.h"
-#include "support/fake_prompts.h"
-#include "view/company_tree.h"
-#include "view/fake_entry_dialogs.h"
-#include "view/voklatu_view.h"
-
-namespace {
-
-// A view over its own document whose dialogs confirm with the given names.
-struct Fixture {
-  CVoklatuDoc doc;
-  FakeEntryDialogs dialogs;
-  FakePrompts prompts;
-  CVoklatuView view{doc, dialogs};
-
-  QTreeWidget* tree() { return view.tree(); }
-  void Select(const CompanyRecord& record) {
-    tree()->setCurrentItem(CompanyTree::Item(record.treeItem));
-  }
-  const CompanyRecord& Find(const char* name) {
-    for (const CompanyRecord& record : doc.companies)
-      if (record.name == Sjis(name)) return record;
-    qFatal("no company %s", name);
-  }
-  void ConfirmNext(const char* name, const char* projectName = nullptr) {
-    dialogs.answers.push_back(true);
-    dialogs.edit = [name, projectName](std::string& project, CompanyRecord& record) {
-      record.name = Sjis(name);
-      if (projectName) project = Sjis(projectName);
-    };
-  }
-  void NewProject(const char* projectName, const char* prime) {
-    ConfirmNext(prime, projectName);
-    view.NewProject();
-  }
-  const CompanyRecord& Add(const char* under, const char* name) {
-    Select(Find(under));
-    ConfirmNext(name);
-    view.AddSubcontractor();
-    return Find(name);
-  }
-  QStringList ListNames() const {
-    QStringList names;
-    for (const CompanyRecord& record : doc.companies)
-      names << QString::fromStdString(Utf8(record.name));
-    return names;
-  }
-  QString NodeLabel(const CompanyRecord& record) {
-    return CompanyTree::Item(record.treeItem)->text(0);
-  }
-  // The whole state a refused or cancelled command must leave as it was.
-  struct Snapshot {
-    CVoklatuDoc::CompanyList companies;
-    std::string projectName, title, path;
-    bool modified;
-    int topLevel;
-    bool operator==(const Snapshot&) const = default;
-  };
-  Snapshot Take() {
-    return {doc.companies,  doc.projectName,  doc.Title(),
-            doc.PathName(), doc.IsModified(), tree()->topLevelItemCount()};
-  }
-};
-
-}  // namespace
+#include "view/company_view_fixture.h"
 
 class CompanyCommandsTest : public QObject {
   Q_OBJECT
@@ -176,6 +112,36 @@ class CompanyCommandsTest : public QObject {
     QVERIFY(f.doc.IsModified());
   }
 
+  void newSubTakesWorkNameAndPeriodFromItsParent() {
+    Fixture f;
+    f.NewProject("本社ビル新築工事", "元請");
+    CompanyRecord& prime = f.doc.companies.front();
+    prime.text[tf::WorkName] = Sjis("古い名");  // the construction name counts
+    prime.num[nf::PeriodFrom] = 20250401;
+    prime.num[nf::PeriodTo] = 20260331;
+    f.Add("元請", "一次");
+    const CompanyRecord& given = f.dialogs.calls.back().record;
+    QCOMPARE(given.text[tf::WorkName], Sjis("本社ビル新築工事"));
+    QCOMPARE(given.num[nf::PeriodFrom], 20250401);
+    QCOMPARE(given.num[nf::PeriodTo], 20260331);
+    // Deeper tiers take them from their own parent, as it was saved.
+    f.Select(f.Find("一次"));
+    f.dialogs.answers.push_back(true);
+    f.dialogs.edit = [](std::string&, CompanyRecord& record) {
+      record.name = Sjis("一次改");
+      record.text[tf::WorkName] = Sjis("内装工事");
+      record.num[nf::PeriodTo] = 20251231;
+    };
+    f.view.EditCompanyDetails();
+    f.Add("一次改", "二次");
+    const CompanyRecord& second = f.dialogs.calls.back().record;
+    QCOMPARE(second.text[tf::WorkName], Sjis("内装工事"));
+    QCOMPARE(second.num[nf::PeriodFrom], 20250401);
+    QCOMPARE(second.num[nf::PeriodTo], 20251231);
+    QCOMPARE(second.num[nf::ContractDate], 0);  // nothing else is taken
+    QCOMPARE(second.text[tf::WorkContent], std::string());
+  }
+
   void addCancelledChangesNothing() {
     Fixture f;
     f.NewProject("工事", "元請");
@@ -244,30 +210,29 @@ class CompanyCommandsTest : public QObject {
     f.doc.SetModifiedFlag(false);
     const auto before = f.Take();
 
+    // The prime contractor is refused; a company with subcontractors is
+    // offered with its whole branch, one without alone; Cancel keeps them.
     f.Select(f.Find("元請"));
     f.view.DeleteCompany();
+    f.prompts.okCancelAnswers = {false, false};
     f.Select(f.Find("一次"));
     f.view.DeleteCompany();
     f.Select(f.Find("二次"));
-    f.prompts.okCancelAnswers.push_back(false);
     f.view.DeleteCompany();
     QCOMPARE(f.prompts.messages,
-             (QStringList{"元請会社は削除できません。", "下請会社を先に削除して下さい。",
+             (QStringList{"元請会社は削除できません。",
+                          "1次下請：一次\nこの会社とその下請会社 1 社（合わせて 2 社）を"
+                          "削除してもよろしいですか？",
                           "2次下請：二次\nこの会社を削除してもよろしいですか？"}));
     QVERIFY(f.Take() == before);
 
-    // OK removes record and node; the parent can then go too.
-    f.prompts.okCancelAnswers.push_back(true);
-    f.view.DeleteCompany();
-    QCOMPARE(f.ListNames(), (QStringList{"元請", "一次"}));
-    QVERIFY(f.doc.IsModified());
-    QTreeWidgetItem* firstNode = CompanyTree::Item(f.Find("一次").treeItem);
-    QCOMPARE(firstNode->childCount(), 0);
+    // OK removes records and nodes; the parent is selected.
     f.Select(f.Find("一次"));
-    f.prompts.okCancelAnswers.push_back(true);
     f.view.DeleteCompany();
     QCOMPARE(f.ListNames(), QStringList{"元請"});
+    QVERIFY(f.doc.IsModified());
     QCOMPARE(f.tree()->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(f.tree()->currentItem(), f.tree()->topLevelItem(0));
   }
 
   void commandsWithoutSelectionDoNothing() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace draw_table {
@@ -17,6 +18,7 @@ const CompanyRecord& CompanyOf(const Content& c, const Subject& s) {
 bool Holds(const Condition& when, const CompanyRecord& company, int tier) {
   if (when.who == Who::Prime && tier != 0) return false;
   if (when.who == Who::Tiers && tier == 0) return false;
+  if (when.ext != nullptr && ExtValue(company, when.ext) != Sjis(when.extIs)) return false;
   return when.field < 0 || company.num[when.field] == when.value;
 }
 
@@ -32,6 +34,8 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
     case Kind::Project:
       return std::string(s.projectName) + Sjis(c.labels[0]);
     case Kind::Trades:
+      if (c.ext != nullptr && ExtFlag(company, c.ext))
+        return LicenseTypeText(company.text[c.field]) + Sjis("解");
       return LicenseTypeText(company.text[c.field]);
     case Kind::PerTier:
       return Sjis(c.labels[std::clamp(s.tier, 0, 3)]);
@@ -39,6 +43,8 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
       return Sjis(company.num[c.field] == c.value ? "■" : "□");
     case Kind::Computed:
       return c.computed(company);
+    case Kind::Ext:
+      return ExtValue(company, c.ext);
     case Kind::None:
     case Kind::Num:
     case Kind::Qualification:
@@ -68,6 +74,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
       case Op::DrawOval:
         canvas.DrawOval(x, y, r.w, r.h);
         continue;
+      case Op::DrawImage:
+        canvas.DrawImage(x, y, r.w, r.h, TextOf(r.content, company, subject));
+        continue;
       default:
         break;
     }
@@ -90,6 +99,9 @@ void Draw(FormCanvas& canvas, std::span<const Row> rows, const Subject& subject,
         break;
       case Op::PutEraDateSpaced:
         canvas.PutEraDateSpaced(x, y, company.num[r.content.field]);
+        break;
+      case Op::PutBirthDate:
+        canvas.PutBirthDate(x, y, company.num[r.content.field]);
         break;
       case Op::PutQualification: {
         const QualificationSlot& q = r.content.qualification;

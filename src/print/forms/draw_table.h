@@ -21,12 +21,14 @@ enum class Op {
   DrawBox,
   DrawThickBox,
   DrawOval,
+  DrawImage,  // the picture file named by the content's text, into (x, y, w, h)
   PutText,
   PutWrappedText,
   PutWrappedColumns,
   PutColumnText,
   PutEraDate,
   PutEraDateSpaced,
+  PutBirthDate,
   PutQualification,
 };
 
@@ -51,6 +53,9 @@ struct Condition {
   int field = -1;
   int value = 0;
   Who who = Who::All;
+  // An extension field's condition: the field holds extIs (UTF-8), when ext is set.
+  const char* ext = nullptr;
+  const char* extIs = nullptr;
 };
 
 struct Content {
@@ -65,7 +70,8 @@ struct Content {
     Qualification,
     PerTier,
     Mark,
-    Computed
+    Computed,
+    Ext,
   };
   Kind kind = Kind::None;
   // UTF-8: the label; the text after the construction name; the texts of the
@@ -75,6 +81,8 @@ struct Content {
   int value = 0;  // Mark: the value of num[field] that is marked
   QualificationSlot qualification{};
   TextFn computed = nullptr;
+  // Ext: the extension field's name; Trades: the flag that adds 解体 (none: classic).
+  const char* ext = nullptr;
   int slot = -1;  // chain slot whose company the row reads; −1 for the subject's
   Condition when{};
 };
@@ -94,6 +102,14 @@ constexpr Content Project(const char* utf8After = "") {
 constexpr Content Trades(int textField) {
   return {.kind = Content::Kind::Trades, .field = textField};
 }
+// The same with 解体 after the 28 trades when the extension flag is on.
+constexpr Content Trades(int textField, const char* demolitionFlag) {
+  return {.kind = Content::Kind::Trades, .field = textField, .ext = demolitionFlag};
+}
+// The value of an extension field of the company in a chain slot.
+constexpr Content ExtOf(int slot, const char* name) {
+  return {.kind = Content::Kind::Ext, .ext = name, .slot = slot};
+}
 // A date number num[field].
 constexpr Content Num(int numField) { return {.kind = Content::Kind::Num, .field = numField}; }
 constexpr Content Qualification(QualificationSlot slot) {
@@ -111,6 +127,8 @@ constexpr Content Mark(int numField, int value) {
 constexpr Content Computed(TextFn text) {
   return {.kind = Content::Kind::Computed, .computed = text};
 }
+// The value of an extension field.
+constexpr Content Ext(const char* name) { return {.kind = Content::Kind::Ext, .ext = name}; }
 
 // Conditions: the content drawn only when num[field] = value (a ring or a
 // line with no content of its own: If(field, value)), or only for the prime
@@ -118,6 +136,13 @@ constexpr Content Computed(TextFn text) {
 constexpr Content If(int numField, int value, Content content = {}) {
   content.when.field = numField;
   content.when.value = value;
+  return content;
+}
+// Drawn only when the extension field holds the option (UTF-8): a ring round
+// the chosen word.
+constexpr Content IfExt(const char* name, const char* option, Content content = {}) {
+  content.when.ext = name;
+  content.when.extIs = option;
   return content;
 }
 constexpr Content PrimeOnly(Content content) {

@@ -1,6 +1,8 @@
 // 工事担当技術者台帳 (様式施－６の４), A4 landscape, three rows per page: the
 // header on every page, the prime contractor's card and the notes on page 1,
-// and one card with a photograph frame per company in tier columns.
+// and one card with a photograph frame per company in tier columns; a
+// company's chief engineer's photo, when one is chosen, fills its frame.
+#include "model/extension_fields.h"
 #include "model/fields.h"
 #include "print/forms/draw_table.h"
 #include "print/forms/forms.h"
@@ -50,7 +52,8 @@ constexpr Row kPrimeCard[] = {
     {PutText, 950, -1800, 0, 0, Label("生 年 月 日"), Pt6},
     {PutWrappedText, 1750, -1325, 26, 2, Name(), Pt6, 100},
     {PutText, 1750, -1600, 0, 0, Text(tf::ChiefName), Pt6},
-    {PutEraDate, 1750, -1800, 0, 0, Num(nf::ChiefBirthDate), Pt6},
+    {PutBirthDate, 1750, -1800, 0, 0, Num(nf::ChiefBirthDate), Pt6},
+    {DrawImage, 1320, -2400, 1660, -1660, Ext(xf::ChiefPhoto)},
 };
 
 // The construction name, every page, left of the title on its underline.
@@ -75,9 +78,10 @@ constexpr Row kCard[] = {
     {PutText, 1250, -700, 0, 0, Label("専任・非専任"), Pt6},
     {PutWrappedText, 1100, -25, 28, 2, Name(), Pt6, 100},
     {PutText, 1100, -300, 0, 0, Text(tf::ChiefName), Pt6},
-    {PutEraDate, 1100, -500, 0, 0, Num(nf::ChiefBirthDate), Pt6},
+    {PutBirthDate, 1100, -500, 0, 0, Num(nf::ChiefBirthDate), Pt6},
     {DrawOval, 1240, -630, 300, -300, If(nf::ChiefFullTime, 1)},
     {DrawOval, 1660, -630, 300, -300, If(nf::ChiefFullTime, 2)},
+    {DrawImage, 720, -1070, 1660, -1660, Ext(xf::ChiefPhoto)},
 };
 
 // Row i: top Yi, connector point Yc. Tier t: connector line at Xt, cards 250 right of it.

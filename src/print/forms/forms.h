@@ -18,9 +18,21 @@ void DrawNoticeRight(FormCanvas& canvas, const TierChain& chain, int X);
 enum class BlockSheet { Ledger, Notice };
 void SubcontractorBlock(FormCanvas& canvas, const CompanyRecord& company, int X, BlockSheet sheet);
 
+// The current edition of the same halves and block: the classic items and the
+// ones added since (事業者ID, 現場ID, 健康保険等の加入状況, 監理技術者補佐,
+// 外国人の従事の状況, 解体).
+void DrawCurrentLedgerLeft(FormCanvas& canvas, const TierChain& chain);
+void DrawCurrentLedgerRight(FormCanvas& canvas, const TierChain& chain, int X);
+void DrawCurrentNoticeLeft(FormCanvas& canvas, const TierChain& chain);
+void DrawCurrentNoticeRight(FormCanvas& canvas, const TierChain& chain, int X);
+void CurrentSubcontractorBlock(FormCanvas& canvas, const CompanyRecord& company, int X);
+
 // Project-wide forms: one page (from 1) of the rows of BuildFormRows.
 void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
                       const std::string& projectName);
+// The current edition's chart: taller company boxes, three rows per page.
+void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
+                             int currentPage, const std::string& projectName);
 void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
                              int currentPage, const std::string& projectName);
 void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,

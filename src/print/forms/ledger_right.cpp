@@ -2,7 +2,8 @@
 #include "print/forms/forms.h"
 
 // 施工体制台帳, right half: the heading, then the block of the first-tier
-// subcontractor (a blank record when the prime contractor is selected).
+// subcontractor (a blank record when the prime contractor is selected), in
+// either edition.
 
 namespace {
 
@@ -26,4 +27,10 @@ void DrawLedgerRight(FormCanvas& canvas, const TierChain& chain, int X) {
   const CompanyRecord& company = chain.company[3];
   Draw(canvas, kHeading, {.company = company}, X);
   SubcontractorBlock(canvas, company, X, BlockSheet::Ledger);
+}
+
+void DrawCurrentLedgerRight(FormCanvas& canvas, const TierChain& chain, int X) {
+  const CompanyRecord& company = chain.company[3];
+  Draw(canvas, kHeading, {.company = company}, X);
+  CurrentSubcontractorBlock(canvas, company, X);
 }

@@ -2,7 +2,8 @@
 #include "print/forms/forms.h"
 
 // 再下請負通知書, right half: the heading, then the block of the
-// re-subcontractor, the same block as on the ledger's right half.
+// re-subcontractor, the same block as on the ledger's right half, in either
+// edition.
 
 namespace {
 
@@ -24,4 +25,10 @@ void DrawNoticeRight(FormCanvas& canvas, const TierChain& chain, int X) {
   const CompanyRecord& company = chain.company[3];
   Draw(canvas, kHeading, {.company = company}, X);
   SubcontractorBlock(canvas, company, X, BlockSheet::Notice);
+}
+
+void DrawCurrentNoticeRight(FormCanvas& canvas, const TierChain& chain, int X) {
+  const CompanyRecord& company = chain.company[3];
+  Draw(canvas, kHeading, {.company = company}, X);
+  CurrentSubcontractorBlock(canvas, company, X);
 }

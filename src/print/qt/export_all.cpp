@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "file/project_file.h"
+#include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -17,13 +18,15 @@
 namespace {
 
 // The item's job from the current data; nothing when its company is gone.
-std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const ExportAllItem& item) {
-  if (RowsPerPage(item.printMode) > 0) {
+std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const CompanyIndex& index,
+                                 const ExportAllItem& item) {
+  if (IsProjectForm(item.printMode)) {
     FormJob job = ProjectJob(item.printMode);
     RefreshJob(job, doc);
     return job;
   }
-  return SheetJobOfCompany(doc, SheetSide::A3, item.companyId);
+  if (!index.Contains(item.company)) return std::nullopt;
+  return SheetJobOfRecord(doc, SheetSide::A3, index, *item.company);
 }
 
 // The folder exists (made when missing) and files can be made in it.
@@ -67,6 +70,7 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
   const std::vector<ExportAllItem> items = ExportAllItems(doc);
   const int total = static_cast<int>(items.size());
   const QDir dir(folder);
+  const CompanyIndex index(doc.companies);
   for (int i = 0; i < total; ++i) {
     const ExportAllItem& item = items[i];
     if (step && !step(i, total, item.fileName)) {
@@ -74,7 +78,7 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
       return result;
     }
     const QString path = dir.filePath(item.fileName);
-    const std::optional<FormJob> job = JobOfItem(doc, item);
+    const std::optional<FormJob> job = JobOfItem(doc, index, item);
     if (!job) {
       result.errors << QStringLiteral("会社番号 %1 の会社はありません。")
                            .arg(QString::fromStdString(Utf8(item.companyId)));

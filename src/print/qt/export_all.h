@@ -9,11 +9,13 @@
 #include <vector>
 
 class CVoklatuDoc;
+struct CompanyRecord;
 
 struct ExportAllItem {
-  QString fileName;       // e.g. "施工体系図.pdf"
-  int printMode = 0;      // 7 to 9, or the A3 sheet's mode 1 or 4
-  std::string companyId;  // the sheet's company (code page 932)
+  QString fileName;                        // e.g. "施工体系図.pdf"
+  int printMode = 0;                       // 7 to 9, or the A3 sheet's mode 1 or 4
+  std::string companyId;                   // the sheet's company (code page 932)
+  const CompanyRecord* company = nullptr;  // its record in the document
 };
 
 // The files in the order they are written: 施工体系図, 工事担当技術者台帳,

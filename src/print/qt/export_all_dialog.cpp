@@ -40,5 +40,9 @@ void ExportAllWithProgress(QWidget* parent, CVoklatuDoc& doc) {
         return !progress.wasCanceled();
       });
   progress.close();
-  UiPrompts::Current().Message(parent, Summary(folder, result));
+  // Everything written is news; anything else a warning.
+  if (result.errors.isEmpty() && !result.cancelled)
+    UiPrompts::Current().Done(parent, Summary(folder, result), folder);
+  else
+    UiPrompts::Current().Message(parent, Summary(folder, result));
 }

@@ -1,26 +1,21 @@
 // The files of an export of every form, and their names.
+#include <QHash>
 #include <QSet>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/print_mode.h"
 #include "print/qt/export_all.h"
+#include "print/qt/job_names.h"
 
 namespace {
 
-constexpr int kNameChars = 40;  // a company name in a file name
-constexpr int kIdChars = 24;    // a company number (17 digits when made by the system)
-
-QString TierLabel(int tier) {
-  static const char* const kLabels[] = {"元請", "一次", "二次", "三次", "四次"};
-  if (tier >= 0 && tier <= kMaxTier) return QString::fromUtf8(kLabels[tier]);
-  return QString::number(tier) + QStringLiteral("次");
-}
+constexpr int kIdChars = 24;  // a company number (17 digits when made by the system)
 
 QString FromModel(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
 
 // The name itself, or with "_2", "_3" … before ".pdf" when it is taken
-// (companies with the same number in a hand-edited file).
+// (companies with the same name and number in a hand-edited file).
 QString Unique(const QString& stem, QSet<QString>& taken) {
   QString name = stem + QStringLiteral(".pdf");
   for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
@@ -49,18 +44,23 @@ QString SafeFileNamePart(const QString& text, int maxChars) {
 std::vector<ExportAllItem> ExportAllItems(const CVoklatuDoc& doc) {
   QSet<QString> taken;
   std::vector<ExportAllItem> items;
-  for (auto [mode, title] : {std::pair{int(OrgChart), "施工体系図"},
-                             std::pair{int(EngineersLedger), "工事担当技術者台帳"},
-                             std::pair{int(RoleTable), "役割分担表"}})
-    items.push_back({Unique(QString::fromUtf8(title), taken), mode, {}});
+  for (int mode : {int(OrgChart), int(EngineersLedger), int(RoleTable)})
+    items.push_back({Unique(SheetTitle(mode), taken), mode, {}});
+  // The sheets by title, tier and name; the company number is added to the
+  // names that two companies would share.
+  std::vector<QString> stems;
+  QHash<QString, int> uses;
   for (const CompanyRecord& company : doc.companies) {
-    const int mode = SheetMode(SheetSide::A3, company.tier);
-    const bool ledger = mode == LedgerA3;
-    const QString stem = QString::fromUtf8(ledger ? "施工体制台帳" : "再下請負通知書") +
-                         QLatin1Char('_') + TierLabel(company.tier) + QLatin1Char('_') +
-                         SafeFileNamePart(FromModel(company.name), kNameChars) + QLatin1Char('_') +
-                         SafeFileNamePart(FromModel(company.companyId), kIdChars);
-    items.push_back({Unique(stem, taken), mode, company.companyId});
+    stems.push_back(SheetFileStem(SheetMode(SheetSide::A3, company.tier), company));
+    ++uses[stems.back().toCaseFolded()];
+  }
+  auto stem = stems.begin();
+  for (const CompanyRecord& company : doc.companies) {
+    QString name = *stem++;
+    if (uses.value(name.toCaseFolded()) > 1)
+      name += QLatin1Char('_') + SafeFileNamePart(FromModel(company.companyId), kIdChars);
+    items.push_back(
+        {Unique(name, taken), SheetMode(SheetSide::A3, company.tier), company.companyId, &company});
   }
   return items;
 }

@@ -14,6 +14,10 @@ struct ExportRequest {
   QString projectFile;
 };
 
+// The status of a request that the command line's usage does not allow
+// (a --company number held by several companies).
+inline constexpr int kExportUsageError = 2;
+
 // voklatu --export OUT --form FORM [--company ID] [--format pdf|png|ops] FILE.vkt
 int RunExport(const ExportRequest& request);
 // The same on a document already read (request.projectFile is not used).

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/form_job.h"
@@ -11,9 +12,19 @@ namespace {
 
 constexpr int kPngDpi = 150;
 
-// The job of a FORM name, or the message why there is none.
-std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& request,
-                                    QString& error) {
+// The companies holding one number, for a message: "名前（階層1）、…".
+QString CompaniesNamed(const std::vector<const CompanyRecord*>& companies) {
+  QStringList names;
+  for (const CompanyRecord* c : companies)
+    names << QStringLiteral("%1（階層%2）").arg(QString::fromStdString(Utf8(c->name))).arg(c->tier);
+  return names.join(QStringLiteral("、"));
+}
+
+// The job of a FORM name, or the message why there is none and the exit
+// status (a number held by several companies is a usage error).
+std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& request, QString& error,
+                                    int& status) {
+  status = 1;
   const QString& form = request.form;
   int projectMode = 0;
   if (form == QLatin1String("org-chart")) projectMode = OrgChart;
@@ -39,10 +50,23 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
     error = QStringLiteral("--form %1 には --company で会社番号を指定してください。").arg(form);
     return std::nullopt;
   }
-  std::optional<FormJob> job =
-      SheetJobOfCompany(doc, *side, sjis::FromUtf8(request.companyId.toStdString()));
-  if (!job) error = QStringLiteral("会社番号 %1 の会社はありません。").arg(request.companyId);
-  return job;
+  const CompanyIndex index(doc.companies);
+  const auto& holders = index.Holding(sjis::FromUtf8(request.companyId.toStdString()));
+  if (holders.empty()) {
+    error = QStringLiteral("会社番号 %1 の会社はありません。").arg(request.companyId);
+    return std::nullopt;
+  }
+  if (holders.size() > 1) {
+    error = QStringLiteral(
+                "会社番号 %1 の会社が%2社あります（%3）。--company ではどの会社か決められません"
+                "（--export-all ではそれぞれ書き出します）。")
+                .arg(request.companyId)
+                .arg(holders.size())
+                .arg(CompaniesNamed(holders));
+    status = kExportUsageError;
+    return std::nullopt;
+  }
+  return SheetJobOfRecord(doc, *side, index, *holders.front());
 }
 
 }  // namespace
@@ -63,8 +87,12 @@ int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
   if (request.output == QLatin1String("-") && format != QLatin1String("ops"))
     return ExportFailure(QStringLiteral("標準出力に書けるのは --format ops だけです。"));
   QString error;
-  const std::optional<FormJob> job = JobOfRequest(doc, request, error);
-  if (!job) return ExportFailure(error);
+  int status = 0;
+  const std::optional<FormJob> job = JobOfRequest(doc, request, error, status);
+  if (!job) {
+    ExportFailure(error);
+    return status;
+  }
   bool written = false;
   if (format == QLatin1String("pdf")) {
     written = WriteJobPdf(*job, request.output, error);

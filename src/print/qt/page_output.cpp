@@ -8,10 +8,12 @@
 
 #include "print/form_job.h"
 #include "print/print_mode.h"
+#include "print/qt/job_names.h"
 #include "print/qt/painter_canvas.h"
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
+  canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
   DrawFormPage(canvas, job, page);
 }
 
@@ -27,6 +29,7 @@ bool WriteJobPdf(const FormJob& job, const QString& path, QString& error) {
   QPdfWriter writer(path);
   writer.setResolution(600);
   writer.setCreator(QStringLiteral("ヴォクラ(Ver1.4.2)"));
+  writer.setTitle(JobTitle(job));
   writer.setPageLayout(JobPageLayout(job.printMode));
   QPainter painter;
   if (!painter.begin(&writer)) {

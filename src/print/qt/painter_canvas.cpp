@@ -1,7 +1,9 @@
 #include "print/qt/painter_canvas.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
@@ -150,6 +152,19 @@ void PainterCanvas::Box(int x, int y, int w, int h) {
 
 void PainterCanvas::Oval(int x, int y, int w, int h) {
   painter_.drawEllipse(QRectF(QPointF(x, -y), QPointF(x + w, -(y + h))).normalized());
+}
+
+void PainterCanvas::Image(int x, int y, int w, int h, const std::string& path) {
+  const QImage image(QDir(imageFolder_).filePath(QString::fromStdString(Utf8(path))));
+  if (image.isNull()) return;
+  const QRectF box = QRectF(QPointF(x, -y), QPointF(x + w, -(y + h))).normalized();
+  QSizeF size = image.size();
+  size.scale(box.size(), Qt::KeepAspectRatio);
+  const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+  painter_.save();
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_.drawImage(target, image);
+  painter_.restore();
 }
 
 void PainterCanvas::Text(int x, int y, FormFont font, const std::string& text) {

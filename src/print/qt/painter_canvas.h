@@ -20,10 +20,14 @@ class PainterCanvas : public FormCanvas {
   static QString FixedFace();
   static QString VerticalFace();
 
+  // The folder that relative picture paths are read from (the project's).
+  void SetImageFolder(const QString& folder) { imageFolder_ = folder; }
+
  protected:
   void Line(int x, int y, int dx, int dy) override;
   void Box(int x, int y, int w, int h) override;
   void Oval(int x, int y, int w, int h) override;
+  void Image(int x, int y, int w, int h, const std::string& path) override;
   void Text(int x, int y, FormFont font, const std::string& text) override;
 
  private:
@@ -31,4 +35,5 @@ class PainterCanvas : public FormCanvas {
   void VerticalText(int x, int y, const std::string& text);
 
   QPainter& painter_;
+  QString imageFolder_;
 };

@@ -1,5 +1,8 @@
 #include "print/qt/print_jobs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -7,9 +10,17 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
+#include "app/ui_prompts.h"
+#include "model/voklatu_doc.h"
 #include "print/form_job.h"
+#include "print/qt/job_names.h"
 #include "print/qt/page_output.h"
+#include "print/qt/print_dialogs.h"
 
 namespace {
 
@@ -24,11 +35,27 @@ void FitToScreen(QWidget& dialog, QWidget* parent) {
   dialog.setGeometry(wanted);
 }
 
+// 「PDFに保存...」 at the end of the preview's toolbar, with its text shown.
+void AddSavePdfButton(QPrintPreviewDialog& dialog, const PrintPresenter::SavePdf& savePdf) {
+  auto* bar = dialog.findChild<QToolBar*>();
+  if (bar == nullptr) return;
+  bar->addSeparator();
+  QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                 QString::fromUtf8(kSavePdfText));
+  save->setObjectName(QStringLiteral("savePdf"));
+  save->setIconText(save->text());  // a tool button would drop the "..."
+  if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(save)))
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QObject::connect(save, &QAction::triggered, &dialog, [&dialog, savePdf] { savePdf(&dialog); });
+}
+
 class DialogPresenter : public PrintPresenter {
  public:
-  void Preview(QWidget* parent, QPrinter& printer, const PaintPages& paint) override {
+  void Preview(QWidget* parent, QPrinter& printer, const PaintPages& paint,
+               const SavePdf& savePdf) override {
     QPrintPreviewDialog dialog(&printer, parent);
     FitToScreen(dialog, parent);
+    AddSavePdfButton(dialog, savePdf);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&](QPrinter* target) { paint(*target); });
     // Ctrl+P prints from the preview as its print button does: the print
@@ -58,7 +85,30 @@ void SetPaper(QPrinter& printer, int printMode) {
   printer.setFullPage(false);
 }
 
+// Scales (and turns) the painter, whose origin is the top-left corner of a
+// printable area printableWidth wide, for a sheet laid as fit says.
+void PlaceSheet(QPainter& painter, const SheetOnPaper& fit, double printableWidth) {
+  if (fit.turned) {
+    painter.translate(printableWidth, 0);
+    painter.rotate(90);
+  }
+  painter.scale(fit.scale, fit.scale);
+}
+
 }  // namespace
+
+SheetOnPaper FitSheetToPaper(QSizeF sheet, QSizeF paper) {
+  if (sheet.isEmpty() || paper.isEmpty()) return {};
+  auto scaleOf = [&](QSizeF s) {
+    return std::min({1.0, paper.width() / s.width(), paper.height() / s.height()});
+  };
+  const double straight = scaleOf(sheet);
+  const double turned = scaleOf(sheet.transposed());
+  // Turned only when that is clearly larger, so that rounding of paper sizes
+  // never turns a sheet that fits as it is.
+  if (turned > straight * 1.001) return {turned, true};
+  return {straight, false};
+}
 
 PrintPresenter& PrintPresenter::Current() {
   static DialogPresenter dialogs;
@@ -92,22 +142,60 @@ void PrintJobs::PrintProjectForm(QWidget* parent, int printMode) {
   OpenPreview(parent);
 }
 
+void PrintJobs::PreparePrinter(QPrinter& printer) {
+  SetPaper(printer, job_.printMode);
+  FormJob current = job_;  // the job itself is refreshed when it is printed
+  RefreshJob(current, doc_);
+  printer.setDocName(JobTitle(current));
+}
+
 void PrintJobs::OpenPreview(QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  SetPaper(printer, job_.printMode);
-  PrintPresenter::Current().Preview(parent, printer,
-                                    [this](QPrinter& target) { PrintPages(target); });
+  PreparePrinter(printer);
+  const PrintDialogWatcher watcher(printer, ProposedPdfPath());
+  PrintPresenter::Current().Preview(
+      parent, printer, [this](QPrinter& target) { PrintPages(target); },
+      [this](QWidget* window) { SavePdf(window); });
 }
 
 void PrintJobs::FilePrint(QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  SetPaper(printer, job_.printMode);
+  PreparePrinter(printer);
+  const PrintDialogWatcher watcher(printer, ProposedPdfPath());
   if (PrintPresenter::Current().ChoosePrinter(parent, printer)) PrintPages(printer);
+}
+
+QString PrintJobs::ProposedPdfPath() const {
+  const QString name = JobPdfName(job_);
+  if (doc_.PathName().empty()) return name;
+  const QFileInfo project(QFile::decodeName(QByteArray::fromStdString(doc_.PathName())));
+  return project.absoluteDir().filePath(name);
+}
+
+void PrintJobs::SavePdf(QWidget* parent) {
+  RefreshJob(job_, doc_);
+  const QString path = UiPrompts::Current().SavePdfFileName(parent, ProposedPdfPath());
+  if (path.isEmpty()) return;
+  QString error;
+  if (!WriteJobPdf(job_, path, error)) UiPrompts::Current().Message(parent, error);
+}
+
+void PrintJobs::SaveLastFormAsPdf(QWidget* parent) {
+  if (job_.printMode == NoPrintMode) {
+    UiPrompts::Current().Message(
+        parent,
+        QStringLiteral("PDFに保存する帳票がありません。先に帳票の印刷ボタンを押してください。"));
+    return;
+  }
+  SavePdf(parent);
 }
 
 void PrintJobs::PrintPages(QPrinter& printer) {
   RefreshJob(job_, doc_);
-  SetPaper(printer, job_.printMode);
+  printer.setDocName(JobTitle(job_));
+  const SheetOnPaper fit = FitSheetToPaper(JobPageLayout(job_.printMode).fullRectPoints().size(),
+                                           printer.pageLayout().fullRectPoints().size());
+  const double printableWidth = printer.pageRect(QPrinter::DevicePixel).width();
   const int pages = JobPageCount(job_);
   int first = 1, last = pages;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -118,7 +206,10 @@ void PrintJobs::PrintPages(QPrinter& printer) {
   if (!painter.begin(&printer)) return;  // the printer reports its own failure
   for (int page = first; page <= last; ++page) {
     if (page > first) printer.newPage();
+    painter.save();
+    PlaceSheet(painter, fit, printableWidth);
     PaintJobPage(painter, job_, page);
+    painter.restore();
   }
   painter.end();
 }

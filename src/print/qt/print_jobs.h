@@ -2,6 +2,8 @@
 // The print commands of the main view: each chooses the print mode, gathers
 // the chains and opens the print preview on the mode's paper. The view owns
 // one PrintJobs and calls it from its buttons, menu and context menu.
+#include <QSizeF>
+#include <QString>
 #include <functional>
 
 #include "model/company_record.h"
@@ -9,6 +11,9 @@
 #include "print/print_mode.h"
 
 class CVoklatuDoc;
+
+// The text of the preview's button and the 印刷 menu's entry.
+inline constexpr const char* kSavePdfText = "PDFに保存...";
 class QPrinter;
 class QWidget;
 
@@ -18,11 +23,15 @@ class PrintPresenter {
  public:
   // Paints every page of the current job on a printer (one job).
   using PaintPages = std::function<void(QPrinter&)>;
+  // Saves the current job as a PDF, asking for the file over the window given.
+  using SavePdf = std::function<void(QWidget*)>;
 
   virtual ~PrintPresenter() = default;
   // The print preview of printer (paper and orientation already set); paint
-  // is called for every rendering, including printing from the preview.
-  virtual void Preview(QWidget* parent, QPrinter& printer, const PaintPages& paint) = 0;
+  // is called for every rendering, including printing from the preview;
+  // savePdf by the preview's 「PDFに保存...」 button.
+  virtual void Preview(QWidget* parent, QPrinter& printer, const PaintPages& paint,
+                       const SavePdf& savePdf) = 0;
   // The print dialog; true to print.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 
@@ -31,6 +40,15 @@ class PrintPresenter {
   // Installs a presenter (not owned); nullptr restores the real dialogs.
   static void Install(PrintPresenter* presenter);
 };
+
+// How a sheet lies on a paper: scaled down (never up) to fit with its aspect
+// kept, turned a quarter clockwise when that fits it larger (a landscape
+// sheet on portrait paper). Sizes in any one unit.
+struct SheetOnPaper {
+  double scale = 1;
+  bool turned = false;
+};
+SheetOnPaper FitSheetToPaper(QSizeF sheet, QSizeF paper);
 
 class PrintJobs {
  public:
@@ -49,15 +67,26 @@ class PrintJobs {
   void PrintRoleTable(QWidget* parent);
   // Ctrl+P: the print dialog, then the form chosen last.
   void FilePrint(QWidget* parent);
+  // 「PDFに保存...」: the form chosen last, with the current data, into a PDF
+  // file the user chooses (proposed: ProposedPdfPath); a failure is reported.
+  void SavePdf(QWidget* parent);
+  // The same from the 印刷 menu: a message when no form has been chosen yet.
+  void SaveLastFormAsPdf(QWidget* parent);
+  // The sheet's name (JobPdfName) in the project file's folder; the name
+  // alone while the project has no file.
+  QString ProposedPdfPath() const;
 
-  // One job on a printer: the job's data taken afresh, the mode's paper and
-  // orientation set, every page (or the printer's page range) painted.
+  // One job on a printer: the job's data taken afresh, every page (or the
+  // printer's page range) painted on the paper the printer has, the sheet
+  // scaled down to fit a smaller one (FitSheetToPaper).
   void PrintPages(QPrinter& printer);
 
  private:
   void PrintSheet(QWidget* parent, TreeItem selected, SheetSide side);
   void PrintProjectForm(QWidget* parent, int printMode);
   void OpenPreview(QWidget* parent);
+  // A printer on the job's paper and orientation, named after the job.
+  void PreparePrinter(QPrinter& printer);
 
   CVoklatuDoc& doc_;
   FormJob job_;

@@ -2,6 +2,7 @@
 // rings, and the page and connector rules of the tree of cards.
 #include <gtest/gtest.h>
 
+#include "model/extension_fields.h"
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "print/forms/forms.h"
@@ -154,7 +155,7 @@ TEST(EngineersLedger, EveryPageOfATreeProject) {
   // siblings across page boundaries, the left-out subtree.
   const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
-  ASSERT_EQ(PageCount(EngineersLedger, 7), 3);
+  ASSERT_EQ(PageCount(EngineersLedger, 7, Edition::Classic), 3);
   const auto pages = Ledger(rows, 3);
   ExpectGolden(pages, "engineers_ledger_tree_project.ops");
   EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);
@@ -166,3 +167,30 @@ TEST(EngineersLedger, SampleProject) {
 }
 
 }  // namespace
+
+TEST(EngineersLedger, ChiefEngineersPhotoFillsItsFrameLast) {
+  CompanyRecord prime = P;
+  SetExt(prime, xf::ChiefPhoto, Sjis("写真/元請.jpg"));
+  CompanyRecord sub = A;
+  SetExt(sub, xf::ChiefPhoto, "a.png");
+  const auto lines = PageLines(Ledger(FixtureRows({{{&prime, &sub}, "xx xx xx xx"}}), 1)[0]);
+  // Inside the frames (prime 1300 -2380 1700 -1700, card 4400 -2350 1700 -1700),
+  // after the frame's label so that the picture covers it.
+  const auto image = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  const auto label = [&](const std::string& at) {
+    return std::find(lines.begin(), lines.end(), "text " + at + " 9 \"【写真貼付欄】\"") -
+           lines.begin();
+  };
+  const auto primeImage = image("image 1320 -2400 1660 -1660 \"写真/元請.jpg\"");
+  const auto subImage = image("image 4420 -2370 1660 -1660 \"a.png\"");
+  ASSERT_LT(primeImage, static_cast<long>(lines.size()));
+  ASSERT_LT(subImage, static_cast<long>(lines.size()));
+  EXPECT_GT(primeImage, label("1500 -3200"));
+  EXPECT_GT(subImage, label("4600 -3100"));
+  // Without a photo no image is drawn (the goldens above hold none).
+  EXPECT_EQ(
+      CountContaining(PageLines(Ledger(FixtureRows({{{&P, &A}, "xx xx xx xx"}}), 1)[0]), "image "),
+      0);
+}

@@ -163,7 +163,7 @@ TEST(OrgChart, EveryPageOfATreeProject) {
   // siblings across page boundaries, the left-out subtree.
   const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
-  ASSERT_EQ(PageCount(OrgChart, 7), 2);
+  ASSERT_EQ(PageCount(OrgChart, 7, Edition::Classic), 2);
   const auto pages = Chart(rows, 2);
   ExpectGolden(pages, "org_chart_tree_project.ops");
   EXPECT_EQ(CountContaining(PageLines(pages[0]), "除外"), 0);

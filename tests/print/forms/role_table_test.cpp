@@ -105,7 +105,8 @@ TEST(RoleTable, SampleProjectAsOps) {
   doc.companies = loaded.read.companies;
   const std::vector<TierChain> rows = BuildFormRows(doc, false);
   RecordingCanvas canvas;
-  for (int page = 1; page <= PageCount(RoleTable, static_cast<int>(rows.size())); ++page) {
+  for (int page = 1; page <= PageCount(RoleTable, static_cast<int>(rows.size()), Edition::Classic);
+       ++page) {
     canvas.StartPage(PaperSize::A3, Orientation::Landscape);
     DrawRoleTablePage(canvas, rows, page, loaded.read.projectName);
   }

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -53,15 +55,15 @@ const QStringList kSampleFiles = {
     "施工体系図.pdf",
     "工事担当技術者台帳.pdf",
     "役割分担表.pdf",
-    "施工体制台帳_元請_元請建設_100.pdf",
-    "施工体制台帳_一次_東京_設備_工業_201.pdf",
-    "再下請負通知書_二次_二次工業_301.pdf",
-    "再下請負通知書_三次_三次工業_401.pdf",
-    "再下請負通知書_四次_四次工業_501.pdf",
-    "施工体制台帳_一次_一次202_202.pdf",
-    "施工体制台帳_一次_一次203_203.pdf",
-    "施工体制台帳_一次_一次204_204.pdf",
-    "施工体制台帳_一次_一次205_205.pdf",
+    "施工体制台帳_元請_元請建設.pdf",
+    "施工体制台帳_一次_東京_設備_工業.pdf",
+    "再下請負通知書_二次_二次工業.pdf",
+    "再下請負通知書_三次_三次工業.pdf",
+    "再下請負通知書_四次_四次工業.pdf",
+    "施工体制台帳_一次_一次202.pdf",
+    "施工体制台帳_一次_一次203.pdf",
+    "施工体制台帳_一次_一次204.pdf",
+    "施工体制台帳_一次_一次205.pdf",
 };
 
 QByteArray ReadAll(const QString& path) {
@@ -133,7 +135,7 @@ class ExportAllTest : public QObject {
     QCOMPARE(PdfPages(QDir(out).filePath("役割分担表.pdf")), 2);
     QCOMPARE(PdfPages(QDir(out).filePath("施工体系図.pdf")), 2);
     QCOMPARE(PdfPages(QDir(out).filePath("工事担当技術者台帳.pdf")), 2);
-    QCOMPARE(PdfPages(QDir(out).filePath("施工体制台帳_元請_元請建設_100.pdf")), 1);
+    QCOMPARE(PdfPages(QDir(out).filePath("施工体制台帳_元請_元請建設.pdf")), 1);
   }
 
   void safeFileNameParts() {
@@ -153,16 +155,44 @@ class ExportAllTest : public QObject {
         {QString::fromUtf8("ab\xF0\x9F\x98\x80"), 3, "ab"},  // no half of a surrogate pair
     };
     for (const auto& c : cases) QCOMPARE(SafeFileNamePart(c.text, c.maxChars), c.safe);
-    // The names of two companies with the same number never collide.
+  }
+
+  // Sheets are named by title, tier and company; the company number is added
+  // only to names that two companies share, and a name shared by two
+  // companies of the same number too gets "_2".
+  void sheetNamesCollide() {
     CVoklatuDoc doc = SampleDoc();
+    auto names = [&] {
+      QStringList all;
+      for (const ExportAllItem& item : ExportAllItems(doc)) all << item.fileName;
+      return all.mid(3);
+    };
+    // List order: 100, 201, 301, 401, 501, 202, 203, 204, 205.
+    std::next(doc.companies.begin(), 1)->name = Sjis("一次202");
+    QCOMPARE(names()[0], "施工体制台帳_元請_元請建設.pdf");
+    QCOMPARE(names()[1], "施工体制台帳_一次_一次202_201.pdf");
+    QCOMPARE(names()[5], "施工体制台帳_一次_一次202_202.pdf");
+    QCOMPARE(names()[6], "施工体制台帳_一次_一次203.pdf");
+    // The same name on another tier does not collide.
+    std::next(doc.companies.begin(), 2)->name = Sjis("一次203");
+    QCOMPARE(names()[2], "再下請負通知書_二次_一次203.pdf");
+    QCOMPARE(names()[6], "施工体制台帳_一次_一次203.pdf");
+    // Names that differ in case only collide on a file system that ignores case.
+    doc.companies.back().name = Sjis("ABC");
+    std::prev(doc.companies.end(), 2)->name = Sjis("abc");
+    QCOMPARE(names().mid(7),
+             (QStringList{"施工体制台帳_一次_abc_204.pdf", "施工体制台帳_一次_ABC_205.pdf"}));
     CompanyRecord twin = doc.companies.back();
     doc.companies.push_back(twin);
+    QCOMPARE(names().mid(8),
+             (QStringList{"施工体制台帳_一次_ABC_205.pdf", "施工体制台帳_一次_ABC_205_2.pdf"}));
+    // Each sheet is made from its own record, not from the first with its number.
     const std::vector<ExportAllItem> items = ExportAllItems(doc);
-    QCOMPARE(items[items.size() - 2].fileName, "施工体制台帳_一次_一次205_205.pdf");
-    QCOMPARE(items.back().fileName, "施工体制台帳_一次_一次205_205_2.pdf");
+    QCOMPARE(items.back().company, &doc.companies.back());
+    QCOMPARE(items[items.size() - 2].company, &*std::prev(doc.companies.end(), 2));
     // A long name is cut.
     doc.companies.front().name = Sjis(std::string(300, 'x'));
-    QCOMPARE(ExportAllItems(doc)[3].fileName, "施工体制台帳_元請_" + QString(40, 'x') + "_100.pdf");
+    QCOMPARE(names()[0], "施工体制台帳_元請_" + QString(40, 'x') + ".pdf");
   }
 
   void refusedProjectFile() {
@@ -209,7 +239,7 @@ class ExportAllTest : public QObject {
     QCOMPARE(run.out.count(".pdf\n"), kSampleFiles.size() - 1);
     QVERIFY(!run.out.contains("役割分担表.pdf"));
     QVERIFY(QFileInfo(out + "/施工体系図.pdf").isFile());
-    QVERIFY(QFileInfo(out + "/施工体制台帳_元請_元請建設_100.pdf").isFile());
+    QVERIFY(QFileInfo(out + "/施工体制台帳_元請_元請建設.pdf").isFile());
   }
 
   void menuCommandWritesAndReports() {
@@ -222,7 +252,26 @@ class ExportAllTest : public QObject {
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages[0].startsWith(QString("%1 個のファイルを").arg(kSampleFiles.size())),
              qPrintable(prompts.messages[0]));
+    QCOMPARE(prompts.doneFolders, QStringList{dir.path()});  // information, with the folder
     QVERIFY(!doc.IsModified());
+  }
+
+  // The real message of a finished export: information icon, OK first, and a
+  // button that opens the folder.
+  void doneMessageOffersTheFolder() {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      icon = box->icon();
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      box->defaultButton()->click();
+    });
+    UiPrompts::Current().Done(nullptr, "12 個のファイルを書き出しました。", QDir::tempPath());
+    QCOMPARE(icon, QMessageBox::Information);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"OK", "フォルダを開く"}));
   }
 
   void menuCommandCancelledAndFolderChooserCancelled() {
@@ -242,6 +291,7 @@ class ExportAllTest : public QObject {
     QVERIFY2(written < kSampleFiles.size(), qPrintable(QString::number(written)));
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages[0].contains("中止"), qPrintable(prompts.messages[0]));
+    QVERIFY(prompts.doneFolders.isEmpty());  // a warning
   }
 };
 

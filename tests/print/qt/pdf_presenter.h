@@ -1,8 +1,10 @@
 #pragma once
 // A PrintPresenter for tests: renders each preview and print into a PDF
-// instead of showing a window, and reads back its pages and paper.
+// instead of showing a window, and reads back its pages, paper and title.
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "print/qt/print_jobs.h"
@@ -17,13 +19,19 @@ class PdfPresenter : public PrintPresenter {
     bool preview;
     int pages;
     QString paper;  // "A3 landscape", "A4 portrait"
+    QString title;  // the PDF's title: the job's name
+    QString file;
   };
   std::vector<Shown> shown;
   bool printAnswer = true;
   int printDialogs = 0;
+  // The paper the user picks in the preview's page setup before it renders
+  // (none: the sheet's own).
+  std::optional<QPageLayout> pickedPaper;
 
-  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint) override {
+  void Preview(QWidget*, QPrinter& printer, const PaintPages& paint, const SavePdf&) override {
     ToFile(printer);
+    if (pickedPaper) printer.setPageLayout(*pickedPaper);
     paint(printer);
     Record(true);
   }
@@ -49,7 +57,8 @@ class PdfPresenter : public PrintPresenter {
   }
   void Record(bool preview) {
     const PdfFacts facts = ReadPdfFacts(file_);
-    shown.push_back({preview, facts.pages, facts.pages > 0 ? facts.paper : QString()});
+    shown.push_back(
+        {preview, facts.pages, facts.pages > 0 ? facts.paper : QString(), facts.title, file_});
   }
   QString dir_, file_;
 };

@@ -3,17 +3,26 @@
 #include "print/qt/print_jobs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 #include "print/print_mode.h"
+#include "print/qt/page_output.h"
 #include "print/qt/pdf_presenter.h"
+#include "print/qt/print_dialogs.h"
+#include "support/fake_prompts.h"
 
 namespace {
 
@@ -52,6 +61,13 @@ class PrintJobsTest : public QObject {
   void ctrlPBeforeAnyCommandIsOneEmptyA4Page();
   void realPreviewFillsMostOfTheScreen();
   void ctrlPInThePreviewOpensThePrintDialog();
+  void sheetsFitASmallerPaper();
+  void smallerPaperPrintsTheSheetScaled();
+  void jobsAreNamedAfterTheSheetAndCompany();
+  void savePdfProposesTheProjectFolderAndSheetName();
+  void previewHasASavePdfButton();
+  void printDialogProposesTheSheetsFileAndPaper();
+  void pageSetupShowsTheSheetsPaper();
 
  private:
   QTemporaryDir dir_;
@@ -224,6 +240,215 @@ void PrintJobsTest::ctrlPInThePreviewOpensThePrintDialog() {
   jobs.PrintEngineersLedger(nullptr);
   QCOMPARE(paper, QStringLiteral("A4 landscape"));
   QVERIFY(previewStayed);
+}
+
+void PrintJobsTest::sheetsFitASmallerPaper() {
+  const QSizeF a3l(420, 297), a3p(297, 420), a4l(297, 210), a4p(210, 297);
+  const struct {
+    QSizeF sheet, paper;
+    double scale;
+    bool turned;
+  } cases[] = {
+      {a3l, a3l, 1, false},      {a3l, a4l, 0.7071, false},
+      {a3l, a4p, 0.7071, true},  {a4p, a3l, 1, false},
+      {a4p, a4p, 1, false},      {a4l, a4p, 1, true},
+      {a4p, a4l, 1, true},       {a3p, a4l, 0.7071, true},
+      {a3l, QSizeF(), 1, false}, {a3l, QSizeF(148, 210), 0.4983, true},
+  };
+  for (const auto& c : cases) {
+    const SheetOnPaper fit = FitSheetToPaper(c.sheet, c.paper);
+    QVERIFY2(qAbs(fit.scale - c.scale) < 0.001 && fit.turned == c.turned,
+             qPrintable(QString("%1x%2 on %3x%4: %5 %6")
+                            .arg(c.sheet.width())
+                            .arg(c.sheet.height())
+                            .arg(c.paper.width())
+                            .arg(c.paper.height())
+                            .arg(fit.scale)
+                            .arg(fit.turned)));
+  }
+}
+
+namespace {
+
+// The box of the dark pixels of a PDF's first page rendered at dpi, in
+// millimetres from the page's top-left corner.
+QRectF InkBox(const QString& pdf, int dpi = 36) {
+  const QString stem = pdf + ".ink";
+  QProcess render;
+  render.start("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile",
+                            pdf, stem});
+  render.waitForFinished(60000);
+  const QImage image(stem + ".png");
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  const double mm = 25.4 / dpi;
+  return QRectF(box.x() * mm, box.y() * mm, box.width() * mm, box.height() * mm);
+}
+
+}  // namespace
+
+// A3 sheets on the A4 paper an office picked in the page setup: the preview
+// and the print show the whole sheet at about 71 %, turned onto portrait paper.
+void PrintJobsTest::smallerPaperPrintsTheSheetScaled() {
+#ifdef _WIN32
+  QSKIP("measuring the ink needs poppler's pdftoppm to render the PDF, which Windows lacks");
+#endif
+  Project p;
+  PdfPresenter presenter(dir_.path());
+  PrintJobs jobs(p.doc);
+  jobs.PrintOrgChart(nullptr);
+  const QRectF own = InkBox(presenter.shown.back().file);
+  presenter.pickedPaper =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+  jobs.PrintOrgChart(nullptr);
+  QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
+  const QRectF a4 = InkBox(presenter.shown.back().file);
+  presenter.pickedPaper = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  jobs.PrintOrgChart(nullptr);
+  QCOMPARE(presenter.shown.back().paper, QString("A4 portrait"));
+  const QRectF turned = InkBox(presenter.shown.back().file);
+  const double tolerance = 2.0;  // mm: a pixel or two at 36 dpi
+  QVERIFY2(own.width() > 300, qPrintable(QString::number(own.width())));
+  auto near = [&](double a, double b) { return qAbs(a - b) < tolerance; };
+  QVERIFY2(near(a4.width(), own.width() * M_SQRT1_2) && near(a4.height(), own.height() * M_SQRT1_2),
+           qPrintable(QString("%1x%2 of %3x%4")
+                          .arg(a4.width())
+                          .arg(a4.height())
+                          .arg(own.width())
+                          .arg(own.height())));
+  QVERIFY2(near(turned.width(), a4.height()) && near(turned.height(), a4.width()),
+           qPrintable(QString("%1x%2").arg(turned.width()).arg(turned.height())));
+  QVERIFY(turned.right() <= 210 && turned.bottom() <= 297);
+}
+
+void PrintJobsTest::jobsAreNamedAfterTheSheetAndCompany() {
+  Project p;
+  p.doc.companies.front().name = Sjis("株式会社元請建設");
+  std::next(p.doc.companies.begin())->name = Sjis("東都鉄骨工業株式会社");
+  PdfPresenter presenter(dir_.path());
+  PrintJobs jobs(p.doc);
+  jobs.PrintSheetA3(nullptr, p.Node(1));
+  QCOMPARE(presenter.shown.back().title, QString("施工体制台帳 東都鉄骨工業株式会社"));
+  QCOMPARE(jobs.ProposedPdfPath(), QString("施工体制台帳_一次_東都鉄骨工業株式会社.pdf"));
+  jobs.PrintSheetLeftA4(nullptr, p.Node(2));
+  QCOMPARE(presenter.shown.back().title, QString("再下請負通知書 B"));
+  QCOMPARE(jobs.ProposedPdfPath(), QString("再下請負通知書_二次_B_左.pdf"));
+  jobs.PrintSheetA3(nullptr, p.Node(0));
+  QCOMPARE(presenter.shown.back().title, QString("施工体制台帳 株式会社元請建設"));
+  QCOMPARE(jobs.ProposedPdfPath(), QString("施工体制台帳_元請_株式会社元請建設.pdf"));
+  jobs.PrintEngineersLedger(nullptr);
+  QCOMPARE(presenter.shown.back().title, QString("工事担当技術者台帳 株式会社元請建設"));
+  QCOMPARE(jobs.ProposedPdfPath(), QString("工事担当技術者台帳.pdf"));
+  // The PDF export carries the same title.
+  QString error;
+  const QString file = dir_.filePath("export.pdf");
+  QVERIFY2(WriteJobPdf(jobs.job(), file, error), qPrintable(error));
+  QCOMPARE(ReadPdfFacts(file).title, QString("工事担当技術者台帳 株式会社元請建設"));
+}
+
+void PrintJobsTest::savePdfProposesTheProjectFolderAndSheetName() {
+  Project p;
+  p.doc.SetPathName(dir_.filePath("現場/工事.vkt").toStdString());
+  FakePrompts prompts;
+  PrintJobs jobs(p.doc);
+  jobs.SaveLastFormAsPdf(nullptr);  // no form chosen yet: said so, nothing asked
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.proposedFiles.isEmpty());
+
+  PdfPresenter presenter(dir_.path());
+  jobs.PrintSheetA3(nullptr, p.Node(3));
+  std::prev(p.doc.companies.end(), 2)->name = Sjis("三次工業");  // the data of the moment
+  const QString file = dir_.filePath("saved.pdf");
+  prompts.fileNames = {file};
+  jobs.SaveLastFormAsPdf(nullptr);
+  QCOMPARE(prompts.proposedFiles,
+           QStringList{dir_.filePath("現場/再下請負通知書_三次_三次工業.pdf")});
+  const PdfFacts saved = ReadPdfFacts(file);
+  QVERIFY2(saved.title.contains("再下請負通知書 三次工業"), qPrintable(saved.title));
+  QCOMPARE(saved.pages, 1);
+  QCOMPARE(prompts.messages.size(), 1);
+
+  // Cancelled: nothing written; unwritable: the message names the file.
+  jobs.SavePdf(nullptr);
+  QCOMPARE(prompts.messages.size(), 1);
+  const QString nowhere = dir_.filePath("none/x.pdf");
+  prompts.fileNames = {nowhere};
+  jobs.SavePdf(nullptr);
+  QCOMPARE(prompts.messages.size(), 2);
+  QVERIFY2(prompts.messages.back().contains(nowhere), qPrintable(prompts.messages.back()));
+}
+
+// The platform's preview has 「PDFに保存...」 in its toolbar, saving the sheet.
+void PrintJobsTest::previewHasASavePdfButton() {
+  Project p;
+  FakePrompts prompts;
+  const QString file = dir_.filePath("from_preview.pdf");
+  prompts.fileNames = {file};
+  PrintJobs jobs(p.doc);
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) return;
+    if (auto* save = preview->findChild<QAction*>("savePdf")) {
+      text = save->text();
+      save->trigger();
+    }
+    preview->reject();
+  });
+  jobs.PrintSheetA3(nullptr, p.Node(1));
+  QCOMPARE(text, QString("PDFに保存..."));
+  QCOMPARE(prompts.proposedFiles, QStringList{"施工体制台帳_一次_A.pdf"});
+  QVERIFY(QFileInfo(file).size() > 1000);
+}
+
+// Ctrl+P: the print dialog's print-to-file proposes the sheet's file in the
+// project's folder, on the sheet's paper, the job named after the sheet.
+void PrintJobsTest::printDialogProposesTheSheetsFileAndPaper() {
+  Project p;
+  p.doc.SetPathName(QFile::encodeName(dir_.filePath("工事.vkt")).toStdString());
+  PrintJobs jobs(p.doc);
+  PdfPresenter presenter(dir_.path());
+  jobs.PrintSheetA3(nullptr, p.Node(0));
+  PrintPresenter::Install(nullptr);  // the real print dialog from here on
+  QString proposed, paper, docName;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    if (auto* name = dialog->findChild<QLineEdit*>("filename")) proposed = name->text();
+    const QPageLayout layout = dialog->printer()->pageLayout();
+    paper = layout.pageSize().name() +
+            (layout.orientation() == QPageLayout::Landscape ? " landscape" : " portrait");
+    docName = dialog->printer()->docName();
+    dialog->reject();
+  });
+  jobs.FilePrint(nullptr);
+  QCOMPARE(proposed, dir_.filePath("施工体制台帳_元請_P.pdf"));
+  QCOMPARE(paper, QString("A3 landscape"));
+  QCOMPARE(docName, QString("施工体制台帳 P"));
+}
+
+// The page setup dialog, moved to the queue's default paper as Qt does for a
+// print queue, is set back to the sheet's paper and orientation.
+void PrintJobsTest::pageSetupShowsTheSheetsPaper() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(JobPageLayout(OrgChart));
+  QPageSetupDialog dialog(&printer);
+  auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+  auto* portrait = dialog.findChild<QRadioButton*>("portrait");
+  QVERIFY(sizes && portrait);
+  for (int i = 0; i < sizes->count(); ++i)
+    if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::A4)
+      sizes->setCurrentIndex(i);
+  portrait->click();
+  QCOMPARE(qvariant_cast<QPageSize>(sizes->currentData()).id(), QPageSize::A4);
+  ShowPaperInPageSetup(dialog, JobPageLayout(OrgChart));
+  QCOMPARE(qvariant_cast<QPageSize>(sizes->currentData()).id(), QPageSize::A3);
+  QVERIFY(!portrait->isChecked());
+  dialog.accept();
+  QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A3);
+  QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 QTEST_MAIN(PrintJobsTest)

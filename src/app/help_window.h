@@ -1,0 +1,44 @@
+#pragma once
+// The user's guide in a window of its own: the Markdown topics built into the
+// program (docs/manual), a contents list, back and forward, and a search in
+// the text. One window serves the whole program.
+#include <QMainWindow>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+class HelpWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The window, made on first use and raised on later ones, showing the topic
+  // (a file name such as "entry-prime.md") at the heading that contains
+  // section; an empty section shows the topic's top.
+  static HelpWindow* Show(const QString& topic = QString(), const QString& section = QString());
+
+  QTextBrowser* browser() const { return browser_; }
+  // The heading of the section being read (the one at or above the cursor,
+  // which Show puts on the section asked for), or "" when none is.
+  QString CurrentHeading() const;
+  // Finds the next occurrence of text from the cursor, wrapping once.
+  bool Find(const QString& text);
+
+ private:
+  explicit HelpWindow(QWidget* parent = nullptr);
+  void Open(const QString& topic, const QString& section);
+  void ScrollToHeading(const QString& section);
+
+  QListWidget* contents_;
+  QTextBrowser* browser_;
+  QLineEdit* search_;
+};
+
+// The topics in the order of the contents: file name and title (the first
+// heading of the file).
+struct HelpTopic {
+  QString file;
+  QString title;
+};
+QList<HelpTopic> HelpTopics();
+// The resource path of a topic file.
+QString HelpTopicUrl(const QString& file);

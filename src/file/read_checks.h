@@ -1,0 +1,44 @@
+#pragma once
+// What the project file reader changes on the way in and reports: number
+// fields whose text is not the number read from it ("abc", "", "1.5", "007",
+// a number beyond the 32-bit range), tiers that are not 0 to 4 or not one
+// below the parent's, and company numbers held by several companies. The values are kept as read
+// (stored files rely on it); each line gets a warning naming it and its fields, the first ten of a
+// kind in full and the rest counted. Texts in code page 932.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/voklatu_doc.h"
+
+// Whether the writer writes value as exactly this text.
+bool WrittenAsRead(std::string_view field, std::int32_t value);
+
+class ReadChecks {
+ public:
+  // A number field of the line being read (column from 1; 3 is the tier)
+  // whose text is not the number read from it.
+  void Rewritten(int column, std::string_view field, std::int32_t value);
+  // Ends the line that gave record.
+  void EndLine(int lineNumber, const CompanyRecord& record, std::vector<std::string>& warnings);
+  // After the last line: the tiers against their parents, and the counts of
+  // the lines not described.
+  void Finish(const CVoklatuDoc::CompanyList& companies, std::vector<std::string>& warnings);
+
+ private:
+  struct Field {
+    int column;
+    std::string text;
+    std::int32_t value;
+  };
+  void RepeatedIds(const std::vector<const CompanyRecord*>& records,
+                   const std::unordered_map<std::size_t, std::vector<std::size_t>>& repeats,
+                   std::vector<std::string>& warnings);
+
+  std::vector<Field> line_;       // the current line's rewritten numbers
+  std::vector<int> lineNumbers_;  // of every record read
+  std::vector<bool> tierWarned_;  // of every record read: its tier is named already
+  int numberLines_ = 0, tierLines_ = 0, repeatedIds_ = 0;
+};

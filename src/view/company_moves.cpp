@@ -1,0 +1,72 @@
+// Moving and copying companies: 切り取り and 貼り付け, a drag onto another
+// company, and 複製. Each change is one command on the undo stack.
+#include <QAction>
+
+#include "app/ui_prompts.h"
+#include "model/sjis.h"
+#include "view/company_tree.h"
+#include "view/company_undo.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+QString Name(const CompanyRecord& record) { return QString::fromStdString(Utf8(record.name)); }
+
+}  // namespace
+
+void CVoklatuView::CutCompany() {
+  QTreeWidgetItem* item = tree_->currentItem();
+  if (item == nullptr) return;
+  tree_->SetCutItem(item);
+  pasteAction_->setEnabled(true);
+}
+
+void CVoklatuView::PasteCompany() {
+  QTreeWidgetItem* cut = tree_->CutItem();
+  if (cut == nullptr) return;
+  MoveCompany(CompanyTree::Handle(cut), SelectedItem(), QStringLiteral("貼り付け"));
+}
+
+void CVoklatuView::MoveCompany(TreeItem company, TreeItem target, const QString& commandText) {
+  const int head = IndexOf(company), to = IndexOf(target);
+  if (head < 0 || to < 0) return;
+  const CompanyRecord& moved = *std::next(doc_.companies.begin(), head);
+  const CompanyRecord& onto = *std::next(doc_.companies.begin(), to);
+  UiPrompts& prompts = UiPrompts::Current();
+  switch (CheckMove(doc_.companies, head, to)) {
+    case MoveCheck::Allowed:
+      break;
+    case MoveCheck::Unchanged:
+      return;
+    case MoveCheck::Prime:
+      prompts.Message(this, QStringLiteral("元請会社は移動できません。"));
+      return;
+    case MoveCheck::UnderItself:
+      prompts.Message(this,
+                      QStringLiteral("%1 を、その会社自身やその下請会社の下へは移動できません。")
+                          .arg(Name(moved)));
+      return;
+    case MoveCheck::TooDeep:
+      prompts.Message(
+          this,
+          QStringLiteral("%1 を %2 の下へ移動すると五次下請会社ができるため、移動できません。")
+              .arg(Name(moved), Name(onto)));
+      return;
+  }
+  CompanyListEdit edit = MoveBranchEdit(doc_.companies, head, to);
+  const int after = edit.inserted.front().index;
+  Push(new ListEditCommand(*changes_, commandText, std::move(edit), after, head));
+}
+
+void CVoklatuView::CopyCompany() {
+  const int index = IndexOf(SelectedItem());
+  if (index < 0) return;
+  if (std::next(doc_.companies.begin(), index)->tier == 0) {
+    UiPrompts::Current().Message(this, QStringLiteral("元請会社は複製できません。"));
+    return;
+  }
+  CompanyListEdit edit =
+      CopyCompanyEdit(doc_.companies, index, [this] { return doc_.MakeCompanyId(); });
+  const int copy = edit.inserted.front().index;
+  Push(new ListEditCommand(*changes_, QStringLiteral("複製"), std::move(edit), copy, index));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What a careful reader of a printed page would object to, found from its
+// recorded ops: a text that leaves the paper (inside a 5 mm margin), two
+// texts that overlap, a line through a text or through a ring. A text that
+// stays on the paper and crosses no line stays in its cell.
+#include <string>
+#include <vector>
+
+#include "print/recording_canvas.h"
+
+// One sentence per fault, naming the ops; empty when the page is clean.
+std::vector<std::string> LayoutFaults(const RecordedPage& page);

@@ -1,0 +1,336 @@
+// Moving, copying and deleting branches in the main view, the tree's keys and
+// drops, and undo and redo of every company command: the list, the tree and
+// the modified flag stay consistent and come back as they were.
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QUndoStack>
+
+#include "view/company_view_fixture.h"
+
+namespace {
+
+// 元請 ─ 一次Ａ ─ 二次Ａ ─ 三次Ａ
+//      ├ 一次Ｂ ─ 二次Ｂ
+//      └ 一次Ｃ
+// with numbers made a year ago in the order of the letters and tiers.
+struct Sample : Fixture {
+  Sample() {
+    doc.projectName = Sjis("工事");
+    const char* rows[][2] = {{"元請", ""},         {"一次Ａ", "元請"}, {"二次Ａ", "一次Ａ"},
+                             {"三次Ａ", "二次Ａ"}, {"一次Ｂ", "元請"}, {"二次Ｂ", "一次Ｂ"},
+                             {"一次Ｃ", "元請"}};
+    int number = 10;
+    for (const auto& [name, parentName] : rows) {
+      CompanyRecord record;
+      record.name = Sjis(name);
+      record.companyId = "202501010900" + std::to_string(number++);
+      if (*parentName == '\0') {
+        record.parentId = "0";
+        record.pathKey = record.companyId;
+      } else {
+        const CompanyRecord& parent = Find(parentName);
+        record.parentId = parent.companyId;
+        record.tier = parent.tier + 1;
+        record.pathKey = parent.pathKey + "/" + record.companyId;
+      }
+      record.text[0] = Sjis(name);
+      doc.AppendCompany(record);
+    }
+    view.OnInitialUpdate();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+  }
+  TreeItem Node(const char* name) { return Find(name).treeItem; }
+  void Move(const char* company, const char* target) {
+    view.MoveCompany(Node(company), Node(target), QStringLiteral("移動"));
+  }
+  QUndoStack& stack() { return *view.undoStack(); }
+  // A drag of the current node entering the tree and moving over the
+  // target's row: whether the tree takes it there.
+  bool Accepts(const QMimeData& data, const char* target) {
+    const QPoint at = tree()->visualItemRect(CompanyTree::Item(Node(target))).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree()->viewport(), &enter);  // makes the tree the drag's target
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree()->viewport(), &move);
+    return move.isAccepted();
+  }
+  // The same drag dropped there.
+  void Drop(const QMimeData& data, const char* target) {
+    Accepts(data, target);
+    const QPoint at = tree()->visualItemRect(CompanyTree::Item(Node(target))).center();
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree()->viewport(), &drop);
+    QCoreApplication::processEvents();  // the move runs after the drop
+  }
+  void ShowActive() {
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    tree()->setFocus();
+  }
+};
+
+const QStringList kSampleOutline{"元請",    " 一次Ａ",  "  二次Ａ", "   三次Ａ",
+                                 " 一次Ｂ", "  二次Ｂ", " 一次Ｃ"};
+
+}  // namespace
+
+class CompanyMovesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void dragOntoACompanyMovesItsBranch() {
+    Sample f;
+    QCOMPARE(f.Outline(), kSampleOutline);
+    f.Select(f.Find("二次Ａ"));
+    QTreeWidgetItem* dragged = f.tree()->currentItem();
+    std::unique_ptr<QMimeData> data(f.view.tree()->mimeData({dragged}));
+    QVERIFY(f.Accepts(*data, "一次Ｃ"));
+    QVERIFY(!f.Accepts(*data, "二次Ａ"));  // onto itself
+
+    // A drag from another tree (another window or program) is not taken.
+    CompanyTree other;
+    auto* foreignNode = new QTreeWidgetItem(&other, QStringList{"x"});
+    std::unique_ptr<QMimeData> foreign(other.mimeData({foreignNode}));
+    QVERIFY(!f.Accepts(*foreign, "一次Ｃ"));
+    f.Drop(*foreign, "一次Ｃ");
+    QCOMPARE(f.Outline(), kSampleOutline);
+
+    f.Drop(*data, "一次Ｃ");
+    QCOMPARE(f.Outline(), (QStringList{"元請", " 一次Ａ", " 一次Ｂ", "  二次Ｂ", " 一次Ｃ",
+                                       "  二次Ａ", "   三次Ａ"}));
+    QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+    QCOMPARE(f.Find("三次Ａ").tier, 3);
+    QCOMPARE(f.Find("二次Ａ").companyId, std::string("20250101090012"));
+    QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(f.Node("二次Ａ")));
+    QCOMPARE(f.stack().undoText(), QStringLiteral("移動"));
+    QVERIFY(f.doc.IsModified());
+    QVERIFY(f.prompts.messages.isEmpty());
+  }
+
+  void refusedMovesSayWhyAndChangeNothing() {
+    struct Case {
+      const char* company;
+      const char* target;
+      const char* message;  // nullptr: nothing to do, nothing said
+    };
+    const Case cases[] = {
+        {"元請", "一次Ｃ", "元請会社は移動できません。"},
+        {"一次Ａ", "三次Ａ", "一次Ａ を、その会社自身やその下請会社の下へは移動できません。"},
+        {"一次Ａ", "二次Ｂ",
+         "一次Ａ を 二次Ｂ の下へ移動すると五次下請会社ができるため、移動できません。"},
+        {"二次Ａ", "一次Ａ", nullptr},
+    };
+    for (const Case& c : cases) {
+      Sample f;
+      const auto before = f.Take();
+      f.Move(c.company, c.target);
+      QCOMPARE(f.prompts.messages,
+               c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+      QVERIFY(f.Take() == before);
+      QCOMPARE(f.stack().count(), 0);
+    }
+    // Down to the fourth tier is allowed.
+    Sample f;
+    f.Move("一次Ｂ", "二次Ａ");
+    QCOMPARE(f.Find("二次Ｂ").tier, 4);
+    QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+  }
+
+  void cutAndPasteByKeysAndMenu() {
+    Sample f;
+    f.ShowActive();
+    QMenu* menu = f.view.companyMenu();
+    QAction* paste = menu->actions()[7];
+    QCOMPARE(paste->text(), QStringLiteral("貼り付け"));
+    emit menu->aboutToShow();
+    QVERIFY(!paste->isEnabled());  // nothing cut
+
+    f.Select(f.Find("一次Ｂ"));
+    QTest::keyClick(f.tree(), Qt::Key_X, Qt::ControlModifier);
+    QTreeWidgetItem* cut = CompanyTree::Item(f.Node("一次Ｂ"));
+    QCOMPARE(f.view.tree()->CutItem(), cut);
+    QVERIFY(cut->foreground(0).color() != f.tree()->palette().color(QPalette::Text));
+    QCOMPARE(f.Outline(), kSampleOutline);  // nothing moves before the paste
+    QVERIFY(!f.doc.IsModified());
+
+    // Pasting under itself is refused and keeps the mark for another try.
+    f.Select(f.Find("二次Ｂ"));
+    QTest::keyClick(f.tree(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.view.tree()->CutItem(), cut);
+
+    f.Select(f.Find("一次Ａ"));
+    emit menu->aboutToShow();
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(f.Outline(), (QStringList{"元請", " 一次Ａ", "  二次Ａ", "   三次Ａ", "  一次Ｂ",
+                                       "   二次Ｂ", " 一次Ｃ"}));
+    QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+    QCOMPARE(f.stack().undoText(), QStringLiteral("貼り付け"));
+    QVERIFY(f.view.tree()->CutItem() == nullptr);
+    paste->trigger();  // the mark went with the paste
+    QCOMPARE(f.stack().count(), 1);
+  }
+
+  void keysOfTheTree() {
+    Sample f;
+    f.ShowActive();
+    f.Select(f.Find("二次Ｂ"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+      const size_t calls = f.dialogs.calls.size();
+      QTest::keyClick(f.tree(), key);
+      QCOMPARE(f.dialogs.calls.size(), calls + 1);
+      QCOMPARE(f.dialogs.calls.back().record.name, Sjis("二次Ｂ"));
+    }
+    f.prompts.okCancelAnswers = {true};
+    QTest::keyClick(f.tree(), Qt::Key_Delete);
+    QCOMPARE(f.prompts.messages.last(),
+             QStringLiteral("2次下請：二次Ｂ\nこの会社を削除してもよろしいですか？"));
+    QCOMPARE(f.ListNames(),
+             (QStringList{"元請", "一次Ａ", "二次Ａ", "三次Ａ", "一次Ｂ", "一次Ｃ"}));
+    QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(f.Node("一次Ｂ")));
+  }
+
+  void copyIsANewSiblingWithoutTheBranch() {
+    Sample f;
+    f.Select(f.Find("元請"));
+    f.view.CopyCompany();
+    QCOMPARE(f.prompts.messages, QStringList{"元請会社は複製できません。"});
+    QCOMPARE(f.stack().count(), 0);
+
+    f.Select(f.Find("一次Ａ"));
+    f.view.CopyCompany();
+    QCOMPARE(f.Outline(), (QStringList{"元請", " 一次Ａ", "  二次Ａ", "   三次Ａ", " 一次Ｂ",
+                                       "  二次Ｂ", " 一次Ｃ", " 一次Ａ"}));
+    QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+    const CompanyRecord& copy = f.doc.companies.back();
+    QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(copy.treeItem));
+    const CompanyRecord& original = f.Find("一次Ａ");
+    QVERIFY(copy.companyId != original.companyId);
+    QCOMPARE(copy.parentId, original.parentId);
+    QCOMPARE(copy.text, original.text);
+    QCOMPARE(copy.num, original.num);
+  }
+
+  void undoAndRedoOfEveryCommand() {
+    struct Case {
+      const char* text;
+      std::function<void(Sample&)> run;
+    };
+    const Case cases[] = {
+        {"下請追加", [](Sample& f) { f.Add("一次Ｃ", "二次Ｃ"); }},
+        {"詳細入力",
+         [](Sample& f) {
+           f.Select(f.Find("二次Ｂ"));
+           f.ConfirmNext("二次Ｂ改");
+           f.view.EditCompanyDetails();
+         }},
+        {"詳細入力",
+         [](Sample& f) {
+           f.Select(f.Find("元請"));
+           f.ConfirmNext("元請改", "工事改");
+           f.view.EditCompanyDetails();
+         }},
+        {"削除",
+         [](Sample& f) {
+           f.Select(f.Find("三次Ａ"));
+           f.view.DeleteCompany();
+         }},
+        {"削除",
+         [](Sample& f) {
+           f.Select(f.Find("一次Ａ"));
+           f.view.DeleteCompany();
+         }},
+        {"移動", [](Sample& f) { f.Move("二次Ａ", "一次Ｃ"); }},
+        {"貼り付け",
+         [](Sample& f) {
+           f.Select(f.Find("一次Ｂ"));
+           f.view.CutCompany();
+           f.Select(f.Find("二次Ａ"));
+           f.view.PasteCompany();
+         }},
+        {"複製",
+         [](Sample& f) {
+           f.Select(f.Find("二次Ｂ"));
+           f.view.CopyCompany();
+         }},
+    };
+    for (const Case& c : cases) {
+      Sample f;
+      const QString nameField = static_cast<QLabel*>(f.view.control(1000))->text();
+      const auto before = f.Content();
+      c.run(f);
+      const auto after = f.Content();
+      QVERIFY2(!(after == before), c.text);
+      QCOMPARE(f.stack().undoText(), QString::fromUtf8(c.text));
+      QVERIFY(f.doc.IsModified());
+      for (int round = 0; round < 2; ++round) {
+        f.stack().undo();
+        QVERIFY2(f.Content() == before, c.text);
+        QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+        QVERIFY(!f.doc.IsModified());  // back at the state opened
+        QCOMPARE(static_cast<QLabel*>(f.view.control(1000))->text(), nameField);
+        f.stack().redo();
+        QVERIFY2(f.Content() == after, c.text);
+        QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+        QVERIFY(f.doc.IsModified());
+      }
+    }
+  }
+
+  void editsUndoneAcrossMovesKeepTheirCompany() {
+    // Indices stay right when commands are undone in turn: an edit made after
+    // a move is taken back first, then the move.
+    Sample f;
+    const auto before = f.Content();
+    f.Move("一次Ａ", "一次Ｃ");
+    f.Select(f.Find("三次Ａ"));
+    f.ConfirmNext("三次Ａ改");
+    f.view.EditCompanyDetails();
+    f.Select(f.Find("二次Ｂ"));
+    f.view.CopyCompany();
+    QCOMPARE(f.Find("三次Ａ改").tier, 4);
+    f.stack().undo();
+    f.stack().undo();
+    QCOMPARE(f.Find("三次Ａ").tier, 4);
+    f.stack().undo();
+    QVERIFY(f.Content() == before);
+    for (int i = 0; i < 3; ++i) f.stack().redo();
+    QCOMPARE(f.Find("三次Ａ改").tier, 4);
+    QCOMPARE(f.doc.companies.size(), size_t{8});
+    QVERIFY2(f.Inconsistency().isEmpty(), qPrintable(f.Inconsistency()));
+  }
+
+  void modifiedFlagFollowsTheCleanState() {
+    Sample f;
+    QVERIFY(!f.doc.IsModified());
+    f.Move("二次Ｂ", "一次Ｃ");
+    f.Move("一次Ｃ", "一次Ａ");
+    f.stack().setClean();  // as after a save
+    QVERIFY(!f.doc.IsModified());
+    f.stack().undo();
+    QVERIFY(f.doc.IsModified());
+    f.stack().redo();
+    QVERIFY(!f.doc.IsModified());
+
+    // A new project starts unsaved with nothing to undo.
+    f.NewProject("新工事", "新元請");
+    QCOMPARE(f.stack().count(), 0);
+    QVERIFY(f.doc.IsModified());
+    f.Add("新元請", "一次");
+    f.stack().undo();
+    QVERIFY(f.doc.IsModified());
+    QCOMPARE(f.ListNames(), QStringList{"新元請"});
+
+    // A project read anew starts clean with nothing to undo.
+    f.doc.SetModifiedFlag(false);
+    f.view.OnInitialUpdate();
+    QCOMPARE(f.stack().count(), 0);
+    QVERIFY(!f.doc.IsModified());
+  }
+};
+
+QTEST_MAIN(CompanyMovesTest)
+#include "company_moves_test.moc"

@@ -13,7 +13,7 @@
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
-  canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
+  canvas.SetImageFolder(QString::fromStdString(job.projectFolder));
   DrawFormPage(canvas, job, page);
 }
 

@@ -211,7 +211,7 @@ void PrintJobsTest::realPreviewFillsMostOfTheScreen() {
 // paper; cancelling it keeps the preview open.
 void PrintJobsTest::ctrlPInThePreviewOpensThePrintDialog() {
 #ifdef _WIN32
-  QSKIP("Windows' print dialog is the system's own, not a Qt widget, and needs a real printer");
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
 #endif
   Project p;
   PrintJobs jobs(p.doc);
@@ -406,8 +406,11 @@ void PrintJobsTest::previewHasASavePdfButton() {
 // Ctrl+P: the print dialog's print-to-file proposes the sheet's file in the
 // project's folder, on the sheet's paper, the job named after the sheet.
 void PrintJobsTest::printDialogProposesTheSheetsFileAndPaper() {
+#ifdef _WIN32
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
+#endif
   Project p;
-  p.doc.SetPathName(QFile::encodeName(dir_.filePath("工事.vkt")).toStdString());
+  p.doc.SetPathName(dir_.filePath("工事.vkt").toStdString());
   PrintJobs jobs(p.doc);
   PdfPresenter presenter(dir_.path());
   jobs.PrintSheetA3(nullptr, p.Node(0));
@@ -432,6 +435,9 @@ void PrintJobsTest::printDialogProposesTheSheetsFileAndPaper() {
 // The page setup dialog, moved to the queue's default paper as Qt does for a
 // print queue, is set back to the sheet's paper and orientation.
 void PrintJobsTest::pageSetupShowsTheSheetsPaper() {
+#ifdef _WIN32
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
+#endif
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(JobPageLayout(OrgChart));
   QPageSetupDialog dialog(&printer);

@@ -76,8 +76,10 @@ std::string WindowsReason(DWORD error) {
   LocalFree(text);
   while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
     message.pop_back();
-  return "エラーが発生しました（" + std::to_string(error) +
-         (message.empty() ? "" : " " + Narrow(message)) + "）。";
+  std::string reason = "エラーが発生しました（";
+  reason += std::to_string(error);
+  if (!message.empty()) reason.append(" ").append(Narrow(message));
+  return reason.append("）。");
 }
 
 std::string Failure(const std::string& path, const char* what, DWORD error) {

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/csv_commands.h"
 #include "file/older_release.h"
 #include "file/project_file.h"
+#include "library/library_commands.h"
 #include "model/sjis.h"
 #include "print/qt/export_command.h"
 
@@ -61,6 +63,10 @@ int RunList(const Invocation& in);
 int RunConvert(const Invocation& in);
 int RunExportOne(const Invocation& in);
 int RunExportFolder(const Invocation& in);
+int RunExportCsv(const Invocation& in);
+int RunImportCsv(const Invocation& in);
+int RunLibraryAdd(const Invocation& in);
+int RunLibraryList(const Invocation& in);
 int RunHelp(const Invocation& in);
 int RunVersion(const Invocation& in);
 
@@ -86,6 +92,26 @@ const ModeRow kModes[] = {
      .files = "FILE.vkt",
      .text = "すべての帳票をフォルダーに書き出します",
      .run = RunExportFolder},
+    {.name = "export-csv",
+     .value = "OUT.csv",
+     .files = "FILE.vkt",
+     .text = "会社の一覧を CSV に書き出します",
+     .run = RunExportCsv},
+    {.name = "import-csv",
+     .value = "OUT.vkt",
+     .files = "IN.csv",
+     .text = "CSV から工事を作り、OUT に保存します",
+     .run = RunImportCsv},
+    {.name = "library-add",
+     .files = "FILE.vkt",
+     .text = "会社を協力会社マスタに登録します\n"
+             "DB: SQLite のファイル、または\n"
+             "    postgresql://ユーザー@ホスト:ポート/データベース",
+     .run = RunLibraryAdd},
+    {.name = "library-list",
+     .files = "",
+     .text = "協力会社マスタの一覧を表示します",
+     .run = RunLibraryList},
     {.name = "help", .alias = "h", .text = "この説明を表示します", .run = RunHelp},
     {.name = "version", .text = "バージョンを表示します", .run = RunVersion},
 };
@@ -96,6 +122,10 @@ const DetailRow kDetails[] = {
     {.name = "company", .value = "ID", .mode = "export"},
     {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
     {.name = "format", .value = "140", .mode = "convert", .choices = true},
+    {.name = "company", .value = "ID", .mode = "library-add", .required = true},
+    {.name = "library", .value = "DB", .mode = "library-add"},
+    {.name = "library", .value = "DB", .mode = "library-list"},
+    {.name = "search", .value = "TEXT", .mode = "library-list"},
 };
 
 // Options of the toolkit, left in argv for the window.
@@ -150,7 +180,7 @@ std::string Synopsis(const ModeRow& mode) {
     const std::string word = Dashed(d.name) + " " + d.value;
     words.push_back(d.required ? word : "[" + word + "]");
   }
-  if (mode.files) words.push_back(mode.files);
+  if (mode.files && *mode.files) words.push_back(mode.files);
   return Joined(words, " ");
 }
 
@@ -240,6 +270,18 @@ int RunExportOne(const Invocation& in) {
 
 int RunExportFolder(const Invocation& in) {
   return WithGui(in, [&] { return RunExportAll(Decoded(in.value), Decoded(in.files.front())); });
+}
+
+int RunExportCsv(const Invocation& in) { return ExportCsvCommand(in.value, in.files.front()); }
+
+int RunImportCsv(const Invocation& in) { return ImportCsvCommand(in.value, in.files.front()); }
+
+int RunLibraryAdd(const Invocation& in) {
+  return LibraryAddCommand(in.files.front(), in.Detail("company"), in.Detail("library"));
+}
+
+int RunLibraryList(const Invocation& in) {
+  return LibraryListCommand(in.Detail("library"), in.Detail("search"));
 }
 
 int RunHelp(const Invocation&) {
@@ -350,8 +392,10 @@ std::string Misuse(const ModeRow& mode, const Invocation& in, const std::string&
   if (!mode.name) return in.files.size() > 1 ? "ウィンドウで開けるファイルは一つです。" : "";
   const std::size_t files = mode.files ? Split(mode.files, ' ').size() : in.files.size();
   if (in.files.size() == files) return {};
-  return modeOption + (files == 1 ? " にはプロジェクトファイルを一つ指定します。"
-                                  : " には " + std::string(mode.files) + " を指定します。");
+  const bool project = files == 1 && std::string(mode.files).ends_with(".vkt");
+  if (files == 0) return modeOption + " にファイルは指定できません。";
+  return modeOption + (project ? " にはプロジェクトファイルを一つ指定します。"
+                               : " には " + std::string(mode.files) + " を指定します。");
 }
 
 // Reads argv into the mode to run and its invocation, or a usage error.

@@ -15,6 +15,8 @@
 #include "app/app_icon.h"
 #include "app/help_window.h"
 #include "app/recent_files.h"
+#include "library/library_actions.h"
+#include "library/library_dialogs.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
 #include "print/qt/print_jobs.h"
@@ -32,6 +34,8 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   scroller->setWidget(view_);
   scroller->setWidgetResizable(true);  // the form grows with the window
   setCentralWidget(scroller);
+  library_ = new LibraryActions(doc, *view_, dialogs, DefaultLibraryDialogs());
+  library_->AddToCompanyMenu(view_->companyMenu());
   BuildMenus();
   BuildStatusBar();
   resize(800, 600);
@@ -65,6 +69,8 @@ void CMainFrame::BuildMenus() {
                        [this] { sequence_.SaveAs(this); });
   fileMenu_->addAction(QStringLiteral("Ver1.4形式で保存..."), this,
                        [this] { sequence_.SaveForOlderRelease(this); });
+  fileMenu_->addSeparator();
+  library_->AddToFileMenu(fileMenu_);
   fileMenu_->addSeparator();
   noRecentAction_ = fileMenu_->addAction(QStringLiteral("最近使ったﾌｧｲﾙ"));
   noRecentAction_->setEnabled(false);

@@ -9,6 +9,7 @@
 class CVoklatuDoc;
 class CVoklatuView;
 class EntryDialogs;
+class LibraryActions;
 class RecentFiles;
 class QAction;
 class QMenu;
@@ -20,6 +21,7 @@ class CMainFrame : public QMainWindow {
   ~CMainFrame() override;  // leaves the document without a caption to follow
 
   CVoklatuView* view() const { return view_; }
+  LibraryActions* library() const { return library_; }
   DocumentSequence& sequence() { return sequence_; }
 
   // The view's initial update for the document as it now is, then the
@@ -52,6 +54,7 @@ class CMainFrame : public QMainWindow {
   RecentFiles& recent_;
   DocumentSequence sequence_;
   CVoklatuView* view_;
+  LibraryActions* library_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QAction* noRecentAction_ = nullptr;
   QList<QAction*> recentActions_;

@@ -42,6 +42,9 @@ class EditBoxValidator : public QValidator {
     while (tail < input.size() - head && tail < before.size() - head &&
            input[input.size() - 1 - tail] == before[before.size() - 1 - tail])
       ++tail;
+    // Whole characters only: a surrogate pair is not split between the parts.
+    if (head > 0 && input[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && input[input.size() - tail].isLowSurrogate()) --tail;
     const QString typed = input.mid(head, input.size() - head - tail);
     if (typed.isEmpty()) return Acceptable;
     QString added = typed;
@@ -89,10 +92,14 @@ EditBox::EditBox(QWidget* parent, const QRect& geometry, QString caption)
     : QLineEdit(parent), caption_(std::move(caption)) {
   setGeometry(geometry);
   const int halfWidth = QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
-  byteCapacity_ = std::max(1, (geometry.width() - kFramePixels) / std::max(1, halfWidth));
+  SetByteCapacity(std::max(1, (geometry.width() - kFramePixels) / std::max(1, halfWidth)));
   setValidator(new EditBoxValidator(this));
-  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(byteCapacity_));
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+}
+
+void EditBox::SetByteCapacity(int bytes) {
+  byteCapacity_ = bytes;
+  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(bytes));
 }
 
 void EditBox::SetCharacters(Characters characters) { characters_ = characters; }

@@ -35,6 +35,8 @@ class EditBox : public QLineEdit {
   const QString& caption() const { return caption_; }
   void SetCaption(QString caption);
   int byteCapacity() const { return byteCapacity_; }
+  // A limit of its own instead of the one the box's width gives.
+  void SetByteCapacity(int bytes);
   // Bytes the text would take in code page 932.
   static int ByteCount(const QString& text);
   // Full-width digits, commas and minus signs as half-width ones.

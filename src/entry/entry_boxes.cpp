@@ -244,6 +244,31 @@ std::int32_t ChoicePair::Read() const {
   return first->isChecked() ? 1 : 0;
 }
 
+// --- option boxes ---
+
+OptionBoxes::OptionBoxes(QWidget* page, const DialogUnits& du, int x, int y, int step,
+                         const QStringList& options) {
+  for (int i = 0; i < options.size(); ++i) {
+    QCheckBox* box = MakeCheckBox(page, du, x + i * step, y, options[i]);
+    connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+      if (!checked) return;
+      for (QCheckBox* other : boxes)
+        if (other != box) other->setChecked(false);
+    });
+    boxes.push_back(box);
+  }
+}
+
+void OptionBoxes::Show(int index) {
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) boxes[i]->setChecked(i == index);
+}
+
+int OptionBoxes::Read() const {
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+    if (boxes[i]->isChecked()) return i;
+  return -1;
+}
+
 // --- trade boxes ---
 
 TradeBoxes::TradeBoxes(QWidget* page, const DialogUnits& du, int y1, int y2) {
@@ -256,7 +281,9 @@ TradeBoxes::TradeBoxes(QWidget* page, const DialogUnits& du, int y1, int y2) {
     boxes[k] = new QCheckBox(Text(trades[k].label), page);
     boxes[k]->setGeometry(du.Rect(x, firstRow ? y1 : y2, 24, kCheckHeight));
   }
-  MakeText(page, du, 385, y2 + 1, QStringLiteral("工事業"));
+  // After the 13 boxes of the second line stands the 解体 box (an extension
+  // field of the page), then "工事業".
+  MakeText(page, du, 416, y2 + 1, QStringLiteral("工事業"));
 }
 
 void TradeBoxes::Show(std::string& field) {

@@ -3,10 +3,12 @@
 // filled from the working record, reacts to clicks and is read back.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "view/dialog_units.h"
 
@@ -102,6 +104,19 @@ class ChoicePair : public QObject {
   std::int32_t Read() const;
 
   QCheckBox *first, *second;
+};
+
+// Check boxes for the options of a choice, side by side from (x, y), step
+// units apart; at most one is ticked, and none may be.
+class OptionBoxes : public QObject {
+  Q_OBJECT
+ public:
+  OptionBoxes(QWidget* page, const DialogUnits& du, int x, int y, int step,
+              const QStringList& options);
+  void Show(int index);  // -1: none
+  int Read() const;      // -1: none
+
+  std::vector<QCheckBox*> boxes;
 };
 
 // The 28 trade boxes of one licence row: 15 at y1, 13 at y2, then "工事業".

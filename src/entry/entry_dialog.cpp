@@ -41,7 +41,7 @@ constexpr DateOrder kDateOrders[] = {
 }  // namespace
 
 EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
-                         std::array<std::span<const Row>, 4> pageTables,
+                         std::array<std::span<const Row>, 5> pageTables,
                          const CompanyRecord& record, const std::string* projectName)
     : QDialog(parent), record_(record), hasProjectName_(projectName != nullptr) {
   if (projectName != nullptr) projectName_ = *projectName;
@@ -61,8 +61,9 @@ EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, in
   // The pages come before the buttons in the Tab order.
   tabs_ = new QTabWidget(this);
   tabs_->setGeometry(du.Rect(4, 24, kTabWidth, tabHeight));
-  static const char* const kTitles[4] = {"台帳－１", "台帳－２", "台帳－３", "役割分担"};
-  for (int i = 0; i < 4; ++i) {
+  static const char* const kTitles[] = {"台帳－１", "台帳－２", "台帳－３", "役割分担",
+                                        "保険・外国人等"};
+  for (int i = 0; i < pageCount(); ++i) {
     pages_[i] = new EntryPage(tabs_, du, pageTables[i]);
     tabs_->addTab(pages_[i], QString::fromUtf8(kTitles[i]));
   }
@@ -167,13 +168,15 @@ void EntryDialog::keyPressEvent(QKeyEvent* event) {
 PrimeEntryDialog::PrimeEntryDialog(const std::string& projectName, const CompanyRecord& record,
                                    QWidget* parent)
     : EntryDialog(parent, QStringLiteral("元請データ入力"), 395, 363,
-                  {PrimeLedgerPage1(), PrimeLedgerPage2(), PrimeLedgerPage3(), PrimeRolePage()},
+                  {PrimeLedgerPage1(), PrimeLedgerPage2(), PrimeLedgerPage3(), PrimeRolePage(),
+                   ExtensionPage(0)},
                   record, &projectName) {}
 
 SubEntryDialog::SubEntryDialog(const CompanyRecord& record, QWidget* parent, bool inherited)
-    : EntryDialog(parent, QStringLiteral("下請データ入力"), 359, 328,
-                  {SubLedgerPage1(), SubLedgerPage2(), SubLedgerPage3(), SubRolePage()}, record,
-                  nullptr) {
+    : EntryDialog(
+          parent, QStringLiteral("下請データ入力"), 359, 328,
+          {SubLedgerPage1(), SubLedgerPage2(), SubLedgerPage3(), SubRolePage(), ExtensionPage(1)},
+          record, nullptr) {
   if (!inherited) return;
   const QRect name = page(0)->EditOf(T(tf::WorkName))->geometry();
   inheritedNote_ = new QLabel(QStringLiteral("←工事名称と工期は上位の会社から引継ぎ"), page(0));

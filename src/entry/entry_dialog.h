@@ -40,7 +40,7 @@ class EntryDialog : public QDialog {
 
  protected:
   EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
-              std::array<std::span<const Row>, 4> pageTables, const CompanyRecord& record,
+              std::array<std::span<const Row>, 5> pageTables, const CompanyRecord& record,
               const std::string* projectName);
   std::string projectName_;  // the construction name (prime contractor only)
   void keyPressEvent(QKeyEvent* event) override;
@@ -57,7 +57,7 @@ class EntryDialog : public QDialog {
   QTabWidget* tabs_;
   QLabel* status_;
   QPushButton *ok_, *cancel_;
-  std::array<EntryPage*, 4> pages_{};
+  std::array<EntryPage*, 5> pages_{};
 };
 
 class PrimeEntryDialog : public EntryDialog {

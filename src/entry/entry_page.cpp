@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "entry/edit_box.h"
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 namespace {
@@ -27,7 +28,13 @@ std::string& TextField(EntryData& data, Field field) {
 
 std::int32_t& NumField(EntryData& data, Field field) { return data.record.num[field.index]; }
 
-bool SameField(Field a, Field b) { return a.kind == b.kind && a.index == b.index; }
+bool SameField(Field a, Field b) {
+  if (a.kind == Field::Ext && b.kind == Field::Ext) return std::string_view(a.ext) == b.ext;
+  return a.kind == b.kind && a.index == b.index;
+}
+
+// Width in dialog units of a box for so many half-width characters.
+int BoxUnits(int bytes) { return bytes * 4 + 6; }
 
 void MakeFrame(QWidget* page, const DialogUnits& du, int x, int y, int w, int h,
                const QString& text) {
@@ -51,6 +58,10 @@ void MakeSlotLabels(QWidget* page, const DialogUnits& du, const Row& row) {
 
 struct EntryPage::Item {
   Row row;
+  const ExtFieldInfo* ext = nullptr;
+  int shownOption = -1;     // extension choice and flag as shown,
+  bool shownCheck = false;  // so that untouched values stay as they were
+  std::unique_ptr<OptionBoxes> options;
   EditBox* edit = nullptr;
   QCheckBox* check = nullptr;
   std::unique_ptr<DateBoxes> date;
@@ -115,6 +126,9 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
         break;
       case RowKind::CertificateRule:
         break;
+      case RowKind::Ext:
+        MakeExtBox(*item, du);
+        break;
     }
     items_.push_back(std::move(item));
   }
@@ -122,11 +136,50 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
 
 EntryPage::~EntryPage() = default;
 
+void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
+  const Row& row = item.row;
+  item.ext = FindExtField(row.field.ext);
+  const ExtFieldInfo& field = *item.ext;
+  const QString label = Label(field.label);
+  switch (field.kind) {
+    case ExtKind::Text:
+    case ExtKind::Digits:
+    case ExtKind::Photo: {
+      const int width = row.w > 0 ? std::min(row.w, ExtBoxUnits(field)) : ExtBoxUnits(field);
+      item.edit = new EditBox(this, du.Rect(row.x, row.y, width, kEditHeight), label);
+      item.edit->SetByteCapacity(field.length);
+      if (field.kind == ExtKind::Digits) {
+        item.edit->SetCharacters(EditBox::Characters::Digits);
+        item.edit->InputMethodOff();
+      }
+      break;
+    }
+    case ExtKind::Choice: {
+      QStringList options;
+      for (const char* option : field.options) options << Label(option);
+      item.options = std::make_unique<OptionBoxes>(
+          this, du, row.x, row.y, row.x2 > 0 ? row.x2 : ExtOptionStep(field), options);
+      break;
+    }
+    case ExtKind::Flag:
+      item.check = MakeCheckBox(this, du, row.x, row.y, label);
+      break;
+  }
+}
+
 void EntryPage::Show(EntryData& data) {
   CompanyRecord& record = data.record;
   for (const auto& item : items_) {
     const Row& row = item->row;
     switch (row.kind) {
+      case RowKind::Ext: {
+        const std::string& value = ExtValue(record, item->ext->name);
+        if (item->edit) item->edit->ShowBytes(value);
+        if (item->options)
+          item->options->Show(item->shownOption = ExtChoiceIndex(record, *item->ext));
+        if (item->check) item->check->setChecked(item->shownCheck = value == "1");
+        break;
+      }
       case RowKind::Edit:
         item->edit->ShowBytes(TextField(data, row.field));
         break;
@@ -164,6 +217,18 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
   for (const auto& item : items_) {
     const Row& row = item->row;
     switch (row.kind) {
+      case RowKind::Ext:
+        // Only what the user changed is written; an untouched value keeps its bytes.
+        if (item->edit && item->edit->IsChanged())
+          SetExt(record, item->ext->name, item->edit->ReadBytes());
+        if (item->options && item->options->Read() != item->shownOption) {
+          const int chosen = item->options->Read();
+          SetExt(record, item->ext->name,
+                 chosen < 0 ? std::string() : Sjis(item->ext->options[chosen]));
+        }
+        if (item->check && item->check->isChecked() != item->shownCheck)
+          SetExt(record, item->ext->name, item->check->isChecked() ? "1" : "");
+        break;
       case RowKind::Edit: {
         std::string value = item->edit->ReadBytes();
         if (row.flags & kStripCommas) std::erase(value, ',');
@@ -258,6 +323,42 @@ RankListBox* EntryPage::RankOf() const {
     if (item->row.kind == RowKind::Rank) return item->rank.get();
   return nullptr;
 }
+EditBox* EntryPage::ExtEditOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->edit : nullptr;
+}
+QCheckBox* EntryPage::ExtCheckOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->check : nullptr;
+}
+OptionBoxes* EntryPage::ExtOptionsOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->options.get() : nullptr;
+}
+
+int ExtOptionStep(const ExtFieldInfo& field) {
+  int widest = 0;
+  for (const char* option : field.options) widest = std::max(widest, TextUnits(option));
+  return widest + 20;  // the check mark and a gap
+}
+
+int ExtBoxUnits(const ExtFieldInfo& field) {
+  switch (field.kind) {
+    case ExtKind::Choice:
+      return static_cast<int>(field.options.size()) * ExtOptionStep(field);
+    case ExtKind::Flag:
+      return TextUnits(field.label) + 14;
+    default:
+      return BoxUnits(field.length);
+  }
+}
+
+int TextUnits(const char* utf8) {
+  int units = 0;
+  for (const uint c : QString::fromUtf8(utf8).toUcs4()) units += c < 0x80 ? 4 : 8;
+  return units;
+}
+
 ContractPriceBoxes* EntryPage::PriceOf() const {
   for (const auto& item : items_)
     if (item->row.kind == RowKind::ContractPrice) return item->price.get();

@@ -15,6 +15,7 @@
 #include "model/fields.h"
 
 class EditBox;
+struct ExtFieldInfo;
 
 // What a page edits: the working record and, for the prime contractor, the
 // construction name.
@@ -24,14 +25,16 @@ struct EntryData {
 };
 
 struct Field {
-  enum Kind { None, Name, ProjectName, Text, Num } kind = None;
+  enum Kind { None, Name, ProjectName, Text, Num, Ext } kind = None;
   int index = 0;
+  const char* ext = nullptr;  // name of an extension field
 };
 inline constexpr Field kNameField{Field::Name, 0};
 // The construction name; saved into text[21] as well.
 inline constexpr Field kProjectField{Field::ProjectName, 0};
 constexpr Field T(int i) { return {Field::Text, i}; }
 constexpr Field N(int i) { return {Field::Num, i}; }
+constexpr Field X(const char* name) { return {Field::Ext, 0, name}; }
 
 enum class RowKind {
   Frame,            // ruled box with centred lines of text
@@ -45,6 +48,7 @@ enum class RowKind {
   Rank,             // rank list
   ContractPrice,    // 総価契約 / 単価契約 with their amount boxes
   CertificateRule,  // 監理技術者 needs 監理技術者証 in 資格免許２
+  Ext,              // an extension field's box, of the kind its dictionary entry gives
 };
 
 enum EditFlags : unsigned {
@@ -134,6 +138,13 @@ constexpr Row ContractPrice(ContractPriceLayout at) {
   return {.kind = RowKind::ContractPrice, .price = at};
 }
 constexpr Row CertificateRule() { return {.kind = RowKind::CertificateRule}; }
+// The box of an extension field at (x, y), as the dictionary describes it:
+// an edit box as wide as its limit (w, when given, caps the width) with the
+// digit rule of a digits field, option boxes step units apart for a choice,
+// a check box with its label for a flag. The label names the box in messages.
+constexpr Row ExtBox(int x, int y, const char* name, int w = 0, int step = 0) {
+  return {.kind = RowKind::Ext, .x = x, .y = y, .w = w, .field = X(name), .x2 = step};
+}
 
 class EntryPage : public QWidget {
   Q_OBJECT
@@ -156,10 +167,22 @@ class EntryPage : public QWidget {
   TradeBoxes* TradesOf(Field field) const;
   QualificationSlotBoxes* SlotOf(QualificationSlot slot) const;
   RankListBox* RankOf() const;
+  // The boxes of an extension field (nullptr when the page has none).
+  EditBox* ExtEditOf(const char* name) const;
+  QCheckBox* ExtCheckOf(const char* name) const;
+  OptionBoxes* ExtOptionsOf(const char* name) const;
   ContractPriceBoxes* PriceOf() const;
 
  private:
   struct Item;
   const Item* Find(RowKind kind, Field field) const;
+  void MakeExtBox(Item& item, const DialogUnits& du);
   std::vector<std::unique_ptr<Item>> items_;  // one per input row
 };
+
+// Sizes in dialog units for laying out extension boxes: a text in the dialog
+// font (full-width characters 8, others 4), the step between the option
+// boxes of a choice, and the width of a field's box.
+int TextUnits(const char* utf8);
+int ExtOptionStep(const ExtFieldInfo& field);
+int ExtBoxUnits(const ExtFieldInfo& field);

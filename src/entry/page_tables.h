@@ -15,3 +15,8 @@ std::span<const Row> SubLedgerPage1();
 std::span<const Row> SubLedgerPage2();
 std::span<const Row> SubLedgerPage3();
 std::span<const Row> SubRolePage();
+// The page 「保険・外国人等」 of a company of the tier (0 prime, else a
+// subcontractor), laid out from the extension-field dictionary: every field of
+// that page the company uses, in dictionary order, in blocks under their
+// group's heading, two to a line where they fit.
+std::span<const Row> ExtensionPage(int tier);

@@ -1,6 +1,7 @@
 // The four pages of PrimeEntryDialog. Positions in dialog units; each row is
 // (kind, position, field), labels in ruled frames before the boxes they name.
 #include "entry/page_tables.h"
+#include "model/extension_fields.h"
 
 namespace {
 
@@ -9,6 +10,10 @@ constexpr Row kPage1[] = {
     Edit(51, 4, 172, kNameField, "会社名", kPlain, "会社名を入力して下さい。"),
     Text(4, 24, "[事業所名]"),
     Edit(51, 22, 172, T(tf::OfficeName), "事業所名"),
+    Text(228, 24, "[事業者ID]"),
+    ExtBox(268, 22, xf::CcusBusinessId),
+    Text(334, 24, "[現場ID]"),
+    ExtBox(368, 22, xf::CcusSiteId),
     Text(284, 6, "[登録日]"),
     Date(320, 4, N(nf::RegisteredDate), "登録日"),
     Frame(4, 42, 432, 14, "建　設　業　の　許　可"),
@@ -24,6 +29,7 @@ constexpr Row kPage1[] = {
     Date(320, 64, N(nf::License1Date), "許可(更新)年月日（１行目）"),
     Frame(4, 84, 60, 30, "許可業種"),
     Trades(88, 100, T(tf::License1Trades)),
+    ExtBox(383, 100, xf::Lic1Demolition),
     // Licence row 2.
     Frame(4, 114, 60, 28, "許可番号"),
     Choice(68, 117, "大臣", 68, 129, "知事", N(nf::License2Authority)),
@@ -36,6 +42,7 @@ constexpr Row kPage1[] = {
     Date(320, 119, N(nf::License2Date), "許可(更新)年月日（２行目）"),
     Frame(4, 142, 60, 28, "許可業種"),
     Trades(143, 155, T(tf::License2Trades)),
+    ExtBox(383, 155, xf::Lic2Demolition),
     // Construction work and orderer.
     Frame(4, 176, 60, 17, "工 事 名 称"),
     Edit(68, 179, 198, kProjectField, "工事名称", kPlain, "工事名を入力して下さい。"),

@@ -1,6 +1,7 @@
 // The four pages of SubEntryDialog. Positions in dialog units; each row is
 // (kind, position, field), labels in ruled frames before the boxes they name.
 #include "entry/page_tables.h"
+#include "model/extension_fields.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr Row kPage1[] = {
     Edit(124, 62, 237, T(tf::CompanyAddress), "住所"),
     Frame(170, 75, 62, 16, "電 話 番 号"),
     Edit(236, 76, 96, T(tf::Telephone), "電話番号"),
+    Text(338, 78, "事業者ID"),
+    ExtBox(372, 76, xf::CcusBusinessId),
     Frame(4, 92, 60, 16, "工 事 名 称"),
     Edit(68, 93, 198, T(tf::WorkName), "工事名称"),
     Frame(4, 108, 60, 30, "工 事 内 容"),
@@ -45,6 +48,7 @@ constexpr Row kPage1[] = {
     Date(320, 200, N(nf::License1Date), "許可(更新)年月日（１行目）"),
     Frame(4, 220, 60, 30, "許可業種"),
     Trades(224, 236, T(tf::License1Trades)),
+    ExtBox(383, 236, xf::Lic1Demolition),
     // Licence row 2.
     Frame(4, 250, 60, 28, "許可番号"),
     Choice(68, 254, "大臣", 68, 266, "知事", N(nf::License2Authority)),
@@ -57,6 +61,7 @@ constexpr Row kPage1[] = {
     Date(320, 256, N(nf::License2Date), "許可(更新)年月日（２行目）"),
     Frame(4, 278, 60, 26, "許可業種"),
     Trades(279, 291, T(tf::License2Trades)),
+    ExtBox(383, 291, xf::Lic2Demolition),
 };
 
 constexpr Row kPage2[] = {

@@ -1,11 +1,18 @@
 #include "file/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -111,39 +118,199 @@ std::string SaveTarget(const std::string& path) {
   return ec ? path : target.string();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string target = SaveTarget(path);
-  const std::string folder = FolderOf(target);
-  std::string temp;
+namespace {
+
+constexpr std::string_view kTempPrefix = ".voklatu-";
+constexpr std::string_view kTempSuffix = ".tmp";
+// A temporary file of an older release has no host in its name; it is taken
+// for left behind once its process is gone and it is this old.
+constexpr std::time_t kOldPatternAge = 3600;
+
+// This host's name as it goes into a file name.
+const std::string& HostPart() {
+  static const std::string host = [] {
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0')
+      std::strcpy(buffer, "host");
+    std::string name(buffer, ::strnlen(buffer, 64));
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') c = '_';
+    return name;
+  }();
+  return host;
+}
+
+std::string TempName() {
+  static std::atomic<unsigned> next{0};
+  return std::string(kTempPrefix) + HostPart() + "-" + std::to_string(::getpid()) + "-" +
+         std::to_string(next++) + std::string(kTempSuffix);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the temporary file's process, of this host, is gone.
+bool LeftBehind(int dirFd, std::string_view name) {
+  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
+  std::string_view middle =
+      name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+  const std::size_t lastDash = middle.rfind('-');
+  if (lastDash == std::string_view::npos || !AllDigits(middle.substr(lastDash + 1))) return false;
+  middle = middle.substr(0, lastDash);
+  const std::size_t pidDash = middle.rfind('-');
+  const std::string_view host =
+      pidDash == std::string_view::npos ? std::string_view() : middle.substr(0, pidDash);
+  const std::string_view pidText =
+      pidDash == std::string_view::npos ? middle : middle.substr(pidDash + 1);
+  if (!AllDigits(pidText)) return false;
+  if (pidDash != std::string_view::npos && host != HostPart()) return false;
+  const long pid = std::stol(std::string(pidText));
+  if (pid == ::getpid() || pid <= 0 || pid > INT32_MAX) return false;
+  if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;
+  if (pidDash == std::string_view::npos) {
+    struct stat info {};
+    if (::fstatat(dirFd, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        std::time(nullptr) - info.st_mtime < kOldPatternAge)
+      return false;
+  }
+  return true;
+}
+
+void RemoveLeftBehindTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir))
+    if (LeftBehind(::dirfd(dir), entry->d_name)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  ::closedir(dir);
+}
+
+// Where an unnamed file can be given a name (linkat through /proc).
+bool UnnamedFilesWork() {
+  static const bool work = ::access("/proc/self/fd", X_OK) == 0;
+  return work;
+}
+
+}  // namespace
+
+struct ReplacingFile::State {
+  std::string path, target, folder;
+  std::string temp;  // the temporary name; empty while the file has none
   FileDescriptor file;
-  for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+  bool finished = false, committed = false;
+
+  std::string Fail(int error) const { return Failure(path, "保存できません", error); }
+};
+
+ReplacingFile::ReplacingFile(std::string path) : state_(std::make_unique<State>()) {
+  state_->path = std::move(path);
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (!state_->committed && !state_->temp.empty()) ::unlink(state_->temp.c_str());
+}
+
+int ReplacingFile::Descriptor() const { return state_->file.fd; }
+
+std::string ReplacingFile::WritablePath() const {
+  if (!state_->temp.empty()) return state_->temp;
+  return "/proc/self/fd/" + std::to_string(state_->file.fd);
+}
+
+bool ReplacingFile::Open(std::string& error) {
+  State& s = *state_;
+  s.target = SaveTarget(s.path);
+  s.folder = FolderOf(s.target);
+  RemoveLeftBehindTemporaries(s.folder);
+#ifdef O_TMPFILE
+  if (UnnamedFilesWork())
+    s.file.fd = ::open(s.folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+#endif
+  for (int attempt = 0; attempt < 100 && s.file.fd < 0; ++attempt) {
     // A short name of its own, so that a target name near the length limit
     // still leaves room for the temporary one.
-    temp =
-        folder + "/.voklatu-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file.fd < 0 && errno != EEXIST) break;
+    s.temp = s.folder + "/" + TempName();
+    s.file.fd = ::open(s.temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (s.file.fd < 0 && errno != EEXIST) break;
   }
-  if (file.fd < 0) {
-    error = Failure(path, "保存できません", errno);
+  if (s.file.fd < 0) {
+    const int reason = errno;
+    s.temp.clear();
+    error = s.Fail(reason);
     return false;
   }
   // A replaced file keeps its permissions.
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ::fchmod(file.fd, old.st_mode & 07777);
+  if (::stat(s.target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(s.file.fd, old.st_mode & 07777);
+  return true;
+}
 
-  const bool written = WriteAll(file.fd, bytes) && ::fsync(file.fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(file.Release()) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-    const int reason = !written ? writeError : errno;
-    ::unlink(temp.c_str());
-    error = Failure(path, "保存できません", reason);
+bool ReplacingFile::Write(std::string_view bytes, std::string& error) {
+  if (WriteAll(state_->file.fd, bytes)) return true;
+  error = state_->Fail(errno);
+  return false;
+}
+
+std::string ReplacingFile::Tail(std::size_t n) const {
+  struct stat info {};
+  if (state_->file.fd < 0 || ::fstat(state_->file.fd, &info) != 0) return {};
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::string tail(std::min(n, size), '\0');
+  const ssize_t got =
+      ::pread(state_->file.fd, tail.data(), tail.size(), static_cast<off_t>(size - tail.size()));
+  tail.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return tail;
+}
+
+bool ReplacingFile::Finish(std::string& error) {
+  State& s = *state_;
+  if (s.finished) return true;
+  if (s.file.fd < 0 || ::fsync(s.file.fd) != 0) {
+    error = s.Fail(s.file.fd < 0 ? EBADF : errno);
     return false;
   }
+  if (s.temp.empty()) {
+    // Named only now, complete; a kill from here to the rename leaves a file
+    // that the next save in the folder removes.
+    const std::string self = "/proc/self/fd/" + std::to_string(s.file.fd);
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
+      s.temp = s.folder + "/" + TempName();
+      linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, s.temp.c_str(), AT_SYMLINK_FOLLOW);
+      if (linked != 0 && errno != EEXIST) break;
+    }
+    if (linked != 0) {
+      const int reason = errno;
+      s.temp.clear();
+      error = s.Fail(reason);
+      return false;
+    }
+  }
+  if (::close(s.file.Release()) != 0) {
+    error = s.Fail(errno);
+    return false;
+  }
+  s.finished = true;
+  return true;
+}
+
+bool ReplacingFile::Commit(std::string& error) {
+  State& s = *state_;
+  if (!Finish(error)) return false;
+  if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+    error = s.Fail(errno);
+    return false;
+  }
+  s.committed = true;
   // Make the rename itself durable.
-  FileDescriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  FileDescriptor dir{::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
   return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  ReplacingFile file(path);
+  return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
 }

@@ -1,14 +1,51 @@
 #pragma once
-// Whole-file reading and atomic writing with POSIX calls. Errors come back as
-// Japanese UTF-8 texts that name the file and the reason.
+// Whole-file reading and writing that replaces a file only when complete.
+// Errors come back as Japanese UTF-8 texts that name the file and the reason.
+// This interface is the same on every system; file_access.cpp holds the
+// POSIX implementation.
+#include <memory>
 #include <string>
 #include <string_view>
 
 // Reads the whole file into bytes; false and error set on failure.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
-// Writes bytes to a temporary file in the target's folder, flushes it to
-// disk and renames it over the target. On failure the target is untouched,
-// the temporary file is removed and error is set.
+
+// An output that takes the place of a file only once it is complete. It is
+// written in the target's folder: without a name where the system allows
+// (Linux O_TMPFILE), else under a hidden name of the program's own
+// (.voklatu-HOST-PID-N.tmp). Commit flushes it to disk and renames it over
+// the target; an output not committed is removed, and the target stays as it
+// was. Opening one also removes the program's temporary files in that folder
+// that a process of this host left behind when it was killed.
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::string path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  bool Open(std::string& error);
+  // The descriptor to write to, for writers of their own (-1 when not open).
+  int Descriptor() const;
+  // A name by which a writer that only opens files by name reaches the output.
+  std::string WritablePath() const;
+  bool Write(std::string_view bytes, std::string& error);
+  // Every byte on disk, kept under the temporary name (the descriptor is
+  // closed); an output of several files finishes each before committing any.
+  bool Finish(std::string& error);
+  // Finishes when needed and gives the output the target's name.
+  bool Commit(std::string& error);
+  // The last bytes of the output as it stands (at most n), for writers
+  // that write by name and report no failure.
+  std::string Tail(std::size_t n) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Writes bytes through a ReplacingFile: on failure the target is untouched,
+// nothing is left behind and error is set.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 // The reason for an errno value in Japanese.
 std::string ErrnoReason(int error);

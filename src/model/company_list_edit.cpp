@@ -6,23 +6,40 @@ namespace {
 
 using Entries = std::vector<CompanyListEdit::Entry>;
 
-void Remove(CVoklatuDoc::CompanyList& companies, const Entries& entries) {
+// Takes out the records at the entries' indices: erased, or moved to the end of `into`.
+void Take(CVoklatuDoc::CompanyList& companies, const Entries& entries,
+          CVoklatuDoc::CompanyList* into) {
   auto it = companies.begin();
   int index = 0;
   for (const auto& entry : entries) {
     for (; index < entry.index && it != companies.end(); ++index) ++it;
     if (it == companies.end()) return;
-    it = companies.erase(it);
+    const auto next = std::next(it);
+    if (into)
+      into->splice(into->end(), companies, it);
+    else
+      companies.erase(it);
+    it = next;
     ++index;
   }
 }
 
-void Insert(CVoklatuDoc::CompanyList& companies, const Entries& entries) {
+// Puts the entries' records in at their indices: copies, or the elements of
+// `from` in turn given the records' values (each keeps its tree handle).
+void Put(CVoklatuDoc::CompanyList& companies, const Entries& entries,
+         CVoklatuDoc::CompanyList* from) {
   auto it = companies.begin();
   int index = 0;
   for (const auto& entry : entries) {
     for (; index < entry.index && it != companies.end(); ++index) ++it;
-    it = std::next(companies.insert(it, entry.record));
+    if (from && !from->empty()) {
+      const TreeItem node = from->front().treeItem;
+      from->front() = entry.record;
+      from->front().treeItem = node;
+      companies.splice(it, *from, from->begin());
+    } else {
+      companies.insert(it, entry.record);
+    }
     index = entry.index + 1;
   }
 }
@@ -45,8 +62,10 @@ const CompanyRecord& At(const CVoklatuDoc::CompanyList& companies, int index) {
 void ApplyEdit(CVoklatuDoc::CompanyList& companies, const CompanyListEdit& edit, bool forward) {
   // Indices of the removed records count before the change, of the inserted
   // ones after it: take out first, then put in, each ascending.
-  Remove(companies, forward ? edit.removed : edit.inserted);
-  Insert(companies, forward ? edit.inserted : edit.removed);
+  CVoklatuDoc::CompanyList moving;
+  CVoklatuDoc::CompanyList* elements = edit.moves ? &moving : nullptr;
+  Take(companies, forward ? edit.removed : edit.inserted, elements);
+  Put(companies, forward ? edit.inserted : edit.removed, elements);
 }
 
 CompanyListEdit InsertBranchEdit(const CVoklatuDoc::CompanyList& companies, Branch branch,
@@ -100,6 +119,7 @@ CompanyListEdit MoveBranchEdit(const CVoklatuDoc::CompanyList& companies, int he
     ++at;
   }
   edit.inserted = Run(std::move(branch.records), at);
+  edit.moves = true;
   return edit;
 }
 

@@ -13,17 +13,25 @@ using K = ExtKind;
 constexpr const char* kInsuranceOptions[] = {"加入", "未加入", "適用除外"};
 constexpr const char* kPresenceOptions[] = {"有", "無"};
 
-constexpr ExtFieldInfo Text(const char* name, const char* label, int bytes, C usedBy, int page) {
-  return {name, label, K::Text, bytes, {}, usedBy, page};
-}
+constexpr char kInsurance[] = "健康保険等の加入状況";
+constexpr char kUpperOffice[] = "事業所整理記号等（元請契約）";
+constexpr char kLowerOffice[] = "事業所整理記号等（下請契約）";
+constexpr char kForeign[] = "外国人の従事の状況";
+constexpr char kAssistant[] = "監理技術者補佐";
+
 constexpr ExtFieldInfo Digits(const char* name, const char* label, int digits, C usedBy, int page) {
   return {name, label, K::Digits, digits, {}, usedBy, page};
 }
-constexpr ExtFieldInfo Insurance(const char* name, const char* label) {
-  return {name, label, K::Choice, 0, kInsuranceOptions, C::Both, 5};
+// A text of the page 「保険・外国人等」.
+constexpr ExtFieldInfo Text(const char* name, const char* label, int bytes, C usedBy,
+                            const char* group, const char* boxLabel) {
+  return {name, label, K::Text, bytes, {}, usedBy, kExtensionPage, group, boxLabel};
 }
-constexpr ExtFieldInfo Presence(const char* name, const char* label) {
-  return {name, label, K::Choice, 0, kPresenceOptions, C::Both, 5};
+constexpr ExtFieldInfo Insurance(const char* name, const char* label) {
+  return {name, label, K::Choice, 0, kInsuranceOptions, C::Both, kExtensionPage, kInsurance, label};
+}
+constexpr ExtFieldInfo Presence(const char* name, const char* label, const char* boxLabel) {
+  return {name, label, K::Choice, 0, kPresenceOptions, C::Both, kExtensionPage, kForeign, boxLabel};
 }
 constexpr ExtFieldInfo Demolition(const char* name) {
   return {name, "解体", K::Flag, 0, {}, C::Both, 1};
@@ -39,19 +47,26 @@ constexpr auto kFields = std::to_array<ExtFieldInfo>({
     Insurance(xf::InsHealth, "健康保険"),
     Insurance(xf::InsPension, "厚生年金保険"),
     Insurance(xf::InsEmployment, "雇用保険"),
-    Text(xf::UpperOffice, "元請契約 営業所の名称", 40, C::Both, 5),
-    Text(xf::UpperHealthNo, "元請契約 健康保険の事業所整理記号等", 24, C::Both, 5),
-    Text(xf::UpperPensionNo, "元請契約 厚生年金保険の事業所整理記号等", 24, C::Both, 5),
-    Text(xf::UpperEmploymentNo, "元請契約 雇用保険の事業所番号", 24, C::Both, 5),
-    Text(xf::LowerOffice, "下請契約 営業所の名称", 40, C::Both, 5),
-    Text(xf::LowerHealthNo, "下請契約 健康保険の事業所整理記号等", 24, C::Both, 5),
-    Text(xf::LowerPensionNo, "下請契約 厚生年金保険の事業所整理記号等", 24, C::Both, 5),
-    Text(xf::LowerEmploymentNo, "下請契約 雇用保険の事業所番号", 24, C::Both, 5),
-    Presence(xf::ForeignSkilled1, "一号特定技能外国人の従事の状況"),
-    Presence(xf::ForeignTrainee, "外国人技能実習生の従事の状況"),
-    Presence(xf::ForeignConstructionWorker, "外国人建設就労者の従事の状況"),
-    Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, 5),
-    Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, 5),
+    Text(xf::UpperOffice, "元請契約 営業所の名称", 40, C::Both, kUpperOffice, "営業所の名称"),
+    Text(xf::UpperHealthNo, "元請契約 健康保険の事業所整理記号等", 24, C::Both, kUpperOffice,
+         "健康保険"),
+    Text(xf::UpperPensionNo, "元請契約 厚生年金保険の事業所整理記号等", 24, C::Both, kUpperOffice,
+         "厚生年金保険"),
+    Text(xf::UpperEmploymentNo, "元請契約 雇用保険の事業所番号", 24, C::Both, kUpperOffice,
+         "雇用保険"),
+    Text(xf::LowerOffice, "下請契約 営業所の名称", 40, C::Both, kLowerOffice, "営業所の名称"),
+    Text(xf::LowerHealthNo, "下請契約 健康保険の事業所整理記号等", 24, C::Both, kLowerOffice,
+         "健康保険"),
+    Text(xf::LowerPensionNo, "下請契約 厚生年金保険の事業所整理記号等", 24, C::Both, kLowerOffice,
+         "厚生年金保険"),
+    Text(xf::LowerEmploymentNo, "下請契約 雇用保険の事業所番号", 24, C::Both, kLowerOffice,
+         "雇用保険"),
+    Presence(xf::ForeignSkilled1, "一号特定技能外国人の従事の状況", "一号特定技能外国人"),
+    Presence(xf::ForeignTrainee, "外国人技能実習生の従事の状況", "外国人技能実習生"),
+    Presence(xf::ForeignConstructionWorker, "外国人建設就労者の従事の状況", "外国人建設就労者"),
+    Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, kAssistant, "氏名"),
+    Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, kAssistant,
+         "資格内容"),
     {xf::ChiefPhoto, "監理技術者・主任技術者の写真", K::Photo, 255, {}, C::Both, 3},
 });
 

@@ -29,7 +29,16 @@ struct ExtFieldInfo {
   std::span<const char* const> options;  // UTF-8, for a choice
   CompanyKind usedBy;
   int page;  // entry page (1-based) that holds its box
+  // On the page 「保険・外国人等」 (5): the heading of the block of boxes the
+  // field belongs to, and the label beside its box there (the label names the
+  // box in messages). nullptr: no heading / the label itself.
+  const char* group = nullptr;
+  const char* boxLabel = nullptr;
 };
+
+// The entry page that is built from the dictionary alone: every field with
+// this page gets a box there, in dictionary order, grouped by `group`.
+inline constexpr int kExtensionPage = 5;
 
 // Every known extension field, in the order of their boxes.
 std::span<const ExtFieldInfo> ExtFields();

@@ -27,6 +27,7 @@ struct TextFieldInfo {
   CompanyKind usedBy;
   const char* primeDefault;  // UTF-8; "" when the field starts empty
   const char* subDefault;
+  const char* label;  // UTF-8, short; "" for a reserved field
 };
 
 struct NumFieldInfo {
@@ -36,10 +37,16 @@ struct NumFieldInfo {
   std::int32_t subDefault;
   const char* firstOption;   // UTF-8, for a choice pair: the option stored as 1
   const char* secondOption;  // stored as 2
+  const char* label;         // UTF-8, short
 };
 
 const TextFieldInfo& TextFieldOf(int i);  // 0 <= i < kTextFieldCount
 const NumFieldInfo& NumFieldOf(int i);    // 0 <= i < kNumFieldCount
+
+// The label of a field (UTF-8); a reserved text field is named by its number
+// ("予備32").
+std::string TextFieldLabel(int i);
+std::string NumFieldLabel(int i);
 
 bool UsedBy(CompanyKind usedBy, int tier);
 // Defaults of a new record of the tier (0 prime, else subcontractor); texts in

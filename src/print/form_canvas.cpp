@@ -53,8 +53,10 @@ void FormCanvas::DrawThickBox(int x, int y, int w, int h) {
   for (int i = 0; i < 10; ++i) Box(x - i, y + i, w + 2 * i, h - 2 * i);
 }
 
-void FormCanvas::PutText(int x, int y, const std::string& text) {
-  if (!text.empty()) Text(x, y, font_, text);
+void FormCanvas::PutText(int x, int y, const std::string& text) { PutScaledText(x, y, text, 100); }
+
+void FormCanvas::PutScaledText(int x, int y, const std::string& text, int scale) {
+  if (!text.empty()) Text(x, y, font_, text, scale);
 }
 
 template <class Draw>

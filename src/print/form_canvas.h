@@ -45,6 +45,10 @@ class FormCanvas {
   // One line of code page 932 text, top-left corner of its first cell at (x, y),
   // drawn opaque. An empty text draws nothing.
   void PutText(int x, int y, const std::string& text);
+  // The same at scale percent of its natural extent: condensed horizontally
+  // (長体), or for the vertical font with a closer character step. Used for
+  // the texts fitted into their cells (see text_fit.h).
+  void PutScaledText(int x, int y, const std::string& text, int scale);
   // Breaks text into lines of at most maxBytes bytes (a double-byte character
   // is never split) and draws line k at (x, y − k·lineStep), at most maxLines.
   void PutWrappedText(int x, int y, const std::string& text, int maxBytes, int maxLines,
@@ -64,12 +68,13 @@ class FormCanvas {
                         const std::string& text);
 
  protected:
-  // The back end's primitives. Text is never empty when Text is called.
+  // The back end's primitives. Text is never empty when Text is called;
+  // scale is a percentage (100: as the font draws it).
   virtual void Line(int x, int y, int dx, int dy) = 0;
   virtual void Box(int x, int y, int w, int h) = 0;
   virtual void Oval(int x, int y, int w, int h) = 0;
   virtual void Image(int x, int y, int w, int h, const std::string& path) = 0;
-  virtual void Text(int x, int y, FormFont font, const std::string& text) = 0;
+  virtual void Text(int x, int y, FormFont font, const std::string& text, int scale) = 0;
 
  private:
   template <class Draw>

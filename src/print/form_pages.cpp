@@ -3,6 +3,7 @@
 #include "print/form_job.h"
 #include "print/forms/forms.h"
 #include "print/print_mode.h"
+#include "print/text_fit.h"
 
 namespace {
 
@@ -63,12 +64,23 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
   }
 }
 
-std::vector<RecordedPage> RecordJob(const FormJob& job) {
+EmptySlots EmptySlotsOf(Edition edition) {
+  return edition == Edition::Classic ? EmptySlots::NewCompanyDefaults : EmptySlots::Blank;
+}
+
+std::vector<DrawOp> RecordJobPage(const FormJob& job, int page) {
   RecordingCanvas canvas;
-  const int pages = JobPageCount(job);
-  for (int page = 1; page <= pages; ++page) {
-    canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
-    DrawFormPage(canvas, job, page);
-  }
-  return canvas.Pages();
+  DrawFormPage(canvas, job, page);
+  std::vector<DrawOp> ops = canvas.Ops();
+  FitTexts(ops);
+  return ops;
+}
+
+std::vector<RecordedPage> RecordJob(const FormJob& job) {
+  std::vector<RecordedPage> pages;
+  const int count = JobPageCount(job);
+  for (int page = 1; page <= count; ++page)
+    pages.push_back(
+        {PaperOf(job.printMode), OrientationOf(job.printMode), RecordJobPage(job, page)});
+  return pages;
 }

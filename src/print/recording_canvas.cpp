@@ -29,8 +29,8 @@ void RecordingCanvas::Oval(int x, int y, int w, int h) {
 void RecordingCanvas::Image(int x, int y, int w, int h, const std::string& path) {
   Current().push_back({DrawOp::Kind::Image, x, y, w, h, FormFont::Pt9, path});
 }
-void RecordingCanvas::Text(int x, int y, FormFont font, const std::string& text) {
-  Current().push_back({DrawOp::Kind::Text, x, y, 0, 0, font, text});
+void RecordingCanvas::Text(int x, int y, FormFont font, const std::string& text, int scale) {
+  Current().push_back({DrawOp::Kind::Text, x, y, 0, 0, font, text, scale});
 }
 
 void Replay(const std::vector<DrawOp>& ops, FormCanvas& target) {
@@ -47,7 +47,7 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target) {
         break;
       case DrawOp::Kind::Text:
         target.SelectFont(op.font);
-        target.PutText(op.x, op.y, op.text);
+        target.PutScaledText(op.x, op.y, op.text, op.scale);
         break;
       case DrawOp::Kind::Image:
         target.DrawImage(op.x, op.y, op.w, op.h, op.text);
@@ -88,17 +88,22 @@ std::string OpLine(const DrawOp& op) {
       break;
   }
   std::string font = op.font == FormFont::Vertical6 ? "v6" : std::to_string(FontPoints(op.font));
-  return "text " + std::to_string(op.x) + " " + std::to_string(op.y) + " " + font + " " +
-         Quoted(op.text);
+  std::string line = "text " + std::to_string(op.x) + " " + std::to_string(op.y) + " " + font +
+                     " " + Quoted(op.text);
+  if (op.scale != 100) line += " " + std::to_string(op.scale);
+  return line;
+}
+
+std::string PageOpsText(const RecordedPage& page, int number) {
+  std::string out = "page " + std::to_string(number) + " " + PaperName(page.paper) + " " +
+                    OrientationName(page.orientation) + "\n";
+  for (const DrawOp& op : page.ops) out += OpLine(op) + "\n";
+  return out;
 }
 
 std::string OpsText(const std::vector<RecordedPage>& pages) {
   std::string out;
   int n = 0;
-  for (const RecordedPage& page : pages) {
-    out += "page " + std::to_string(++n) + " " + PaperName(page.paper) + " " +
-           OrientationName(page.orientation) + "\n";
-    for (const DrawOp& op : page.ops) out += OpLine(op) + "\n";
-  }
+  for (const RecordedPage& page : pages) out += PageOpsText(page, ++n);
   return out;
 }

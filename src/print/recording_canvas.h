@@ -13,6 +13,7 @@ struct DrawOp {
   int x, y, w, h;                 // w, h are dx, dy for a line
   FormFont font = FormFont::Pt9;  // for Text
   std::string text;               // code page 932, for Text; the path for Image
+  int scale = 100;                // for Text: percent of its natural extent (text_fit.h)
 
   bool operator==(const DrawOp&) const = default;
 };
@@ -36,7 +37,7 @@ class RecordingCanvas : public FormCanvas {
   void Box(int x, int y, int w, int h) override;
   void Oval(int x, int y, int w, int h) override;
   void Image(int x, int y, int w, int h, const std::string& path) override;
-  void Text(int x, int y, FormFont font, const std::string& text) override;
+  void Text(int x, int y, FormFont font, const std::string& text, int scale) override;
 
  private:
   std::vector<DrawOp>& Current();
@@ -48,7 +49,11 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
 
 // The text form of recorded pages, one primitive per line:
 //   page N PAPER ORIENTATION / line X Y DX DY / box X Y W H / oval X Y W H /
-//   text X Y FONT "TEXT"   (FONT 5..16 or v6; TEXT in UTF-8, " and \ escaped) /
+//   text X Y FONT "TEXT" [SCALE]   (FONT 5..16 or v6; TEXT in UTF-8 with the
+//   double quote and the backslash escaped; SCALE the percentage of a fitted
+//   text, left out at 100) /
 //   image X Y W H "PATH"   (PATH quoted as TEXT)
 std::string OpsText(const std::vector<RecordedPage>& pages);
+// One page of it, numbered from 1.
+std::string PageOpsText(const RecordedPage& page, int number);
 std::string OpLine(const DrawOp& op);

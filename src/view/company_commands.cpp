@@ -36,7 +36,7 @@ void CVoklatuView::NewProject() {
   emit titleChanged();
 }
 
-void CVoklatuView::AddSubcontractor() {
+void CVoklatuView::AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill) {
   const int parentIndex = IndexOf(SelectedItem());
   if (parentIndex < 0) return;
   const CompanyRecord parent = *std::next(doc_.companies.begin(), parentIndex);
@@ -48,6 +48,7 @@ void CVoklatuView::AddSubcontractor() {
   record.tier = parent.tier + 1;
   doc_.InitNewCompany(record);
   TakeFromParent(record, parent, doc_.projectName);
+  if (prefill && !prefill(record)) return;
   const CompanyRecord prepared = record;
   if (!dialogs_.AddSub(this, record)) return;
 
@@ -72,11 +73,12 @@ void CVoklatuView::EditCompanyDetails() {
   const bool confirmed =
       record.tier == 0 ? dialogs_.EditPrime(this, name, record) : dialogs_.EditSub(this, record);
   if (confirmed) {
-    // Only name, text and num are the dialog's to change.
+    // Only name, text, num and the extension fields are the dialog's to change.
     CompanyRecord stored = original;
     stored.name = record.name;
     stored.text = record.text;
     stored.num = record.num;
+    stored.ext = record.ext;
     Push(new EditCompanyCommand(*changes_, index, {original, doc_.projectName}, {stored, name}));
   }
   CompanyTree::Item(original.treeItem)->setText(0, QString::fromStdString(Utf8(position->name)));

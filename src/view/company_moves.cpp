@@ -24,12 +24,14 @@ void CVoklatuView::CutCompany() {
 void CVoklatuView::PasteCompany() {
   QTreeWidgetItem* cut = tree_->CutItem();
   if (cut == nullptr) return;
-  MoveCompany(CompanyTree::Handle(cut), SelectedItem(), QStringLiteral("貼り付け"));
+  // A refused paste keeps the mark for another try.
+  if (MoveCompany(CompanyTree::Handle(cut), SelectedItem(), QStringLiteral("貼り付け")))
+    tree_->SetCutItem(nullptr);
 }
 
-void CVoklatuView::MoveCompany(TreeItem company, TreeItem target, const QString& commandText) {
+bool CVoklatuView::MoveCompany(TreeItem company, TreeItem target, const QString& commandText) {
   const int head = IndexOf(company), to = IndexOf(target);
-  if (head < 0 || to < 0) return;
+  if (head < 0 || to < 0) return false;
   const CompanyRecord& moved = *std::next(doc_.companies.begin(), head);
   const CompanyRecord& onto = *std::next(doc_.companies.begin(), to);
   UiPrompts& prompts = UiPrompts::Current();
@@ -37,25 +39,26 @@ void CVoklatuView::MoveCompany(TreeItem company, TreeItem target, const QString&
     case MoveCheck::Allowed:
       break;
     case MoveCheck::Unchanged:
-      return;
+      return false;
     case MoveCheck::Prime:
       prompts.Message(this, QStringLiteral("元請会社は移動できません。"));
-      return;
+      return false;
     case MoveCheck::UnderItself:
       prompts.Message(this,
                       QStringLiteral("%1 を、その会社自身やその下請会社の下へは移動できません。")
                           .arg(Name(moved)));
-      return;
+      return false;
     case MoveCheck::TooDeep:
       prompts.Message(
           this,
           QStringLiteral("%1 を %2 の下へ移動すると五次下請会社ができるため、移動できません。")
               .arg(Name(moved), Name(onto)));
-      return;
+      return false;
   }
   CompanyListEdit edit = MoveBranchEdit(doc_.companies, head, to);
   const int after = edit.inserted.front().index;
   Push(new ListEditCommand(*changes_, commandText, std::move(edit), after, head));
+  return true;
 }
 
 void CVoklatuView::CopyCompany() {

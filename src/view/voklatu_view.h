@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "model/company_list_edit.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/print_jobs.h"
 #include "view/main_form_layout.h"
@@ -35,7 +36,8 @@ class CVoklatuView : public QWidget {
 
   // The company commands.
   void NewProject();
-  void AddSubcontractor();
+  // prefill may fill the new record before its dialog opens (false: cancelled).
+  void AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill = {});
   void EditCompanyDetails();
   // With its branch when it has subcontractors.
   void DeleteCompany();
@@ -46,8 +48,15 @@ class CVoklatuView : public QWidget {
   // Copies the selected company, without its branch, as a new sibling.
   void CopyCompany();
   // Moves the company with its branch under the target, unless that would
-  // put it under itself or below the fourth tier (a message says so).
-  void MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
+  // put it under itself or below the fourth tier (a message says so); true
+  // when it moved.
+  bool MoveCompany(TreeItem company, TreeItem target, const QString& commandText);
+  // Edits of the list made elsewhere (the library's imports), in order, as
+  // one step of the undo stack; the record at select is selected after the
+  // step and after taking it back.
+  void PushListEdits(const QString& text, std::vector<CompanyListEdit> edits, int select);
+  // New values of the record at index as one step of the undo stack.
+  void PushCompanyValues(int index, const CompanyRecord& values);
   // Runs what a button, menu entry or context-menu entry stands for.
   void RunCommand(FormCommand command);
 

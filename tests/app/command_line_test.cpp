@@ -136,6 +136,10 @@ class CommandLineTest : public QObject {
     newer.write("VOKLA\tDATA\tVER\t151\nname\n");
     newer.close();
     QFile(dir.filePath("empty.vkt")).open(QIODevice::WriteOnly);
+    QFile utf8(dir.filePath("utf8.vkt"));
+    QVERIFY(utf8.open(QIODevice::WriteOnly));
+    utf8.write(QStringLiteral("VOKLA\tDATA\tVER\t140\n市民会館\n").toUtf8());
+    utf8.close();
     const struct {
       QString file, message;
     } cases[] = {
@@ -144,6 +148,7 @@ class CommandLineTest : public QObject {
          "。"},
         {dir.filePath("empty.vkt"), "役割分担データではありません。"},
         {dir.filePath("missing.vkt"), "見つかりません"},
+        {dir.filePath("utf8.vkt"), "UTF-8 のファイルです"},  // not read as mojibake
     };
     for (const auto& c : cases) {
       const QString out = dir.filePath("out.vkt");
@@ -155,6 +160,58 @@ class CommandLineTest : public QObject {
         QVERIFY(!QFile::exists(out));
       }
     }
+  }
+
+  void csvExportedAndImportedGivesTheSameProject() {
+    QTemporaryDir dir;
+    const QString sample = kData + "/../../examples/sample.vkt";
+    const QString csv = dir.filePath("sample.csv"), back = dir.filePath("back.vkt");
+    const QString converted = dir.filePath("converted.vkt");
+    QCOMPARE(RunWith(dir, {"--export-csv", csv, sample}).status, std::optional<int>(0));
+    QVERIFY(ReadAll(csv).startsWith("\xEF\xBB\xBF"));
+    const Run run = RunWith(dir, {"--import-csv", back, csv});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(RunWith(dir, {"--convert", converted, sample}).status, std::optional<int>(0));
+    QCOMPARE(ReadAll(back), ReadAll(converted));
+
+    // A refused cell names its place and writes nothing.
+    QByteArray bytes = ReadAll(csv);
+    const int row3 = bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2;
+    bytes.replace(row3, 1, "9");  // tier of the first company
+    QFile bad(dir.filePath("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(bytes);
+    bad.close();
+    const Run refused = RunWith(dir, {"--import-csv", dir.filePath("no.vkt"), bad.fileName()});
+    QCOMPARE(refused.status, std::optional<int>(1));
+    QVERIFY2(refused.err.contains("3行目 A列（階層）"), qPrintable(refused.err));
+    QVERIFY(!QFile::exists(dir.filePath("no.vkt")));
+  }
+
+  void libraryAddAndList() {
+    QTemporaryDir dir;
+    const QString library = dir.filePath("master.sqlite");
+    const QString sample = kData + "/../../examples/sample.vkt";
+    for (const char* id : {"20260309101512184", "20260309101524268"}) {
+      const Run run =
+          RunWith(dir, {"--library-add", sample, "--company", id, "--library", library});
+      QCOMPARE(run.status, std::optional<int>(0));
+      QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+    Run run = RunWith(dir, {"--library-list", "--library", library});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out, QStringLiteral("1\t丸高土木株式会社\t栃木県みどり市西原町２丁目１４番地\n"
+                                     "2\t北斗重機株式会社\t栃木県日光台市今泉１２３番地の４\n"));
+    run = RunWith(dir, {"--library-list", "--library", library, "--search", "日光台"});
+    QCOMPARE(run.out, QStringLiteral("2\t北斗重機株式会社\t栃木県日光台市今泉１２３番地の４\n"));
+
+    run = RunWith(dir, {"--library-add", sample, "--company", "1", "--library", library});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(run.err.contains("会社ID 1 の会社はありません"));
+    run = RunWith(dir, {"--library-list", "--library", "postgresql://u:pw@host/db"});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(run.err.contains(".pgpass"));
   }
 
   void companyNumberHeldTwiceIsAUsageError() {
@@ -201,6 +258,12 @@ class CommandLineTest : public QObject {
         {{"a.vkt", "b.vkt"}, "ウィンドウで開けるファイルは一つです。"},
         {{"--list", "-platform", "offscreen", "a.vkt"},
          "-platform はウィンドウを開くときだけ指定できます。"},
+        {{"--export-csv", "o.csv"}, "--export-csv にはプロジェクトファイルを一つ指定します。"},
+        {{"--import-csv", "o.vkt", "a.csv", "b.csv"}, "--import-csv には IN.csv を指定します。"},
+        {{"--library-add", "a.vkt"}, "--library-add には --company が必要です。"},
+        {{"--library-list", "a.vkt"}, "--library-list にファイルは指定できません。"},
+        {{"--list", "--library", "x.sqlite", "a.vkt"},
+         "--library は --library-add、--library-list と共に指定します。"},
     };
     for (const auto& c : cases) {
       const Run run = RunWith(dir, c.args);

@@ -1,4 +1,4 @@
-// Grabs the eight entry pages as pictures into $VOKLATU_SCREENSHOT_DIR, for
+// Grabs the entry pages of both dialogs as pictures into $VOKLATU_SCREENSHOT_DIR, for
 // looking at them beside the page tables; skipped when it is not set.
 #include <QTabWidget>
 #include <QtTest>
@@ -28,7 +28,7 @@ void EntryScreens::grabPages() {
                                                           {&subDialog, "sub"}};
   for (const auto& [dialog, name] : dialogs) {
     dialog->show();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < dialog->pageCount(); ++i) {
       dialog->tabs()->setCurrentIndex(i);
       QVERIFY(
           dialog->grab().save(QStringLiteral("%1/%2_page%3.png").arg(dir).arg(name).arg(i + 1)));
@@ -64,10 +64,18 @@ void EntryScreens::grabPages() {
   sub.num[nf::DirectLabour] = 1;
   sub.text[tf::DirectLabourText] = Sjis("配管工 5名");
   SubEntryDialog filledSub(sub);
+  CompanyRecord taken;
+  taken.tier = 1;
+  InitNewCompany(taken, "2026121811000103");
+  TakeFromParent(taken, prime, Sjis("市民会館改修工事"));
+  taken.num[nf::PeriodFrom] = 20250401;
+  taken.num[nf::PeriodTo] = 20260331;
+  SubEntryDialog inheritedSub(taken, nullptr, true);
   const std::tuple<EntryDialog*, int, const char*> filled[] = {
       {&filledPrime, 0, "prime_filled_page1"},
       {&filledPrime, 2, "prime_filled_page3"},
-      {&filledSub, 3, "sub_filled_page4"}};
+      {&filledSub, 3, "sub_filled_page4"},
+      {&inheritedSub, 0, "sub_inherited_page1"}};
   for (const auto& [dialog, page, name] : filled) {
     dialog->show();
     dialog->tabs()->setCurrentIndex(page);

@@ -10,6 +10,7 @@
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
 #include "entry/entry_page.h"
+#include "model/extension_fields.h"
 #include "model/sjis.h"
 
 inline QString Q(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
@@ -71,6 +72,7 @@ inline QList<QWidget*> LicenceRowBoxes(const EntryPage* page, int row) {
                            date->day};
   for (QCheckBox* box : page->TradesOf(T(first ? tf::License1Trades : tf::License2Trades))->boxes)
     boxes << box;
+  boxes << page->ExtCheckOf(first ? xf::Lic1Demolition : xf::Lic2Demolition);  // after 清
   return boxes;
 }
 
@@ -105,11 +107,11 @@ inline void CheckBoxKinds(const QWidget* dialog, const QSet<QWidget*>& imeOff,
   QVERIFY(eraLists > 0);
 }
 
-// The boxes for numbers in both dialogs: year, month and day of every date
-// and the number box of every qualification slot.
+// The boxes for numbers in both dialogs: year, month and day of every date,
+// the number box of every qualification slot and every digits extension field.
 inline QSet<QWidget*> NumberBoxes(const EntryDialog& dialog) {
   QSet<QWidget*> boxes;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < dialog.pageCount(); ++i) {
     const EntryPage* page = dialog.page(i);
     for (int field : {nf::RegisteredDate, nf::License1Date, nf::License2Date, nf::PeriodFrom,
                       nf::PeriodTo, nf::ContractDate, nf::ChiefBirthDate})
@@ -117,6 +119,9 @@ inline QSet<QWidget*> NumberBoxes(const EntryDialog& dialog) {
     for (QualificationSlot slot : {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2, kSpec2Qual1,
                                    kSpec2Qual2, kAgentQual1, kAgentQual2})
       if (QualificationSlotBoxes* boxesOfSlot = page->SlotOf(slot)) boxes += boxesOfSlot->number;
+    for (const ExtFieldInfo& field : ExtFields())
+      if (EditBox* box = page->ExtEditOf(field.name); box && field.kind == ExtKind::Digits)
+        boxes += box;
   }
   return boxes;
 }

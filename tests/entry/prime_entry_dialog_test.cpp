@@ -102,14 +102,14 @@ void PrimeEntryDialogTest::windowAndTabs() {
   QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 363));
   QCOMPARE(dialog.okButton()->geometry(), du.Rect(336, 4, 50, 14));
   QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("ｷｬﾝｾﾙ"));
-  const QStringList titles = {"台帳－１", "台帳－２", "台帳－３", "役割分担"};
-  QCOMPARE(dialog.tabs()->count(), 4);
-  for (int i = 0; i < 4; ++i) QCOMPARE(dialog.tabs()->tabText(i), titles[i]);
+  const QStringList titles = {"台帳－１", "台帳－２", "台帳－３", "役割分担", "保険・外国人等"};
+  QCOMPARE(dialog.tabs()->count(), 5);
+  for (int i = 0; i < 5; ++i) QCOMPARE(dialog.tabs()->tabText(i), titles[i]);
   QCOMPARE(dialog.currentPage(), 0);
   dialog.show();
   dialog.tabs()->setCurrentIndex(2);
   QCOMPARE(dialog.currentPage(), 2);
-  for (int i = 0; i < 4; ++i) QCOMPARE(dialog.page(i)->isVisible(), i == 2);
+  for (int i = 0; i < 5; ++i) QCOMPARE(dialog.page(i)->isVisible(), i == 2);
   // Boxes stand where the page tables put them.
   QCOMPARE(dialog.page(0)->EditOf(kNameField)->geometry(), du.Rect(51, 4, 172, 14));
   QCOMPARE(dialog.page(3)->EditOf(T(tf::ContractAmount))->geometry(), du.Rect(284, 67, 87, 14));
@@ -153,7 +153,8 @@ void PrimeEntryDialogTest::boxKinds() {
   const QSet<QWidget*> imeOff =
       NumberBoxes(dialog) +
       QSet<QWidget*>{p4->EditOf(T(tf::RankValue)), p4->EditOf(T(tf::ContractAmount))};
-  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 8);  // seven dates, the qualification slots
+  // Seven dates, the qualification slots, 事業者ID and 現場ID.
+  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 8 + 2);
   CheckBoxKinds(&dialog, imeOff,
                 {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
                  p4->EditOf(T(tf::ContractAmount))},

@@ -97,7 +97,8 @@ void SubEntryDialogTest::boxKinds() {
   ContractPriceBoxes* price = p4->PriceOf();
   const QSet<QWidget*> imeOff =
       NumberBoxes(dialog) + QSet<QWidget*>{p4->EditOf(T(tf::RankValue)), price->lumpSum};
-  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 6);  // seven dates, the qualification slots
+  // Seven dates, the qualification slots and 事業者ID.
+  QCOMPARE(NumberBoxes(dialog).size(), 7 * 3 + 6 + 1);
   CheckBoxKinds(&dialog, imeOff,
                 {p1->EditOf(T(tf::License1Number)), p1->EditOf(T(tf::License2Number)),
                  price->lumpSum, price->unitPrice, price->total},

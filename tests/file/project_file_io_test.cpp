@@ -2,16 +2,21 @@
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
+#include "file/file_access.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "sample_project.h"
@@ -58,8 +63,37 @@ class ProjectFileIo : public ::testing::Test {
     EXPECT_TRUE(doc.IsModified());
   }
 
+  static void Touch(const std::string& path, std::chrono::seconds age = {}) {
+    std::ofstream(path) << "partial";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   fs::path dir_;
 };
+
+// The number of a process that has ended.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::string HostPart() {
+  char buffer[256] = {};
+  ::gethostname(buffer, sizeof buffer - 1);
+  std::string name(buffer, ::strnlen(buffer, 64));
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') c = '_';
+  return name;
+}
 
 }  // namespace
 
@@ -242,4 +276,85 @@ TEST_F(ProjectFileIo, Utf8FileIsRefusedOrConvertedOnRequest) {
   const FileResult memo = LoadProjectFile(path);
   EXPECT_FALSE(memo.utf8);
   EXPECT_EQ(memo.error, NotProjectDataText());
+}
+
+// Saves and exports replace their file only when complete; temporary files
+// of killed processes do not pile up.
+TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSave) {
+  const std::string gone = std::to_string(GonePid());
+  const std::string alive = std::to_string(::getppid());
+  const std::string host = HostPart();
+  const std::vector<std::pair<std::string, bool>> files = {
+      {".voklatu-" + host + "-" + gone + "-0.tmp", false},  // this host, process gone
+      {".voklatu-" + host + "-" + alive + "-0.tmp", true},  // still running
+      {".voklatu-other_host-" + gone + "-0.tmp", true},     // another host's: not ours to judge
+      {".voklatu-" + gone + "-7.tmp", false},               // an older release's, hours old
+      {".voklatu-" + gone + "-8.tmp", true},                // the same, but fresh
+      {".voklatu-" + host + "-x-0.tmp", true},              // not the program's pattern
+      {"voklatu-" + host + "-" + gone + "-0.tmp", true},
+  };
+  for (const auto& [name, kept] : files)
+    Touch(PathOf(name),
+          name == ".voklatu-" + gone + "-7.tmp" ? std::chrono::hours(2) : std::chrono::hours(0));
+  ASSERT_TRUE(SaveProjectFile(PathOf("p.vkt"), "x", {}).ok);
+  std::vector<std::string> expected = {"p.vkt"};
+  for (const auto& [name, kept] : files)
+    if (kept) expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+}
+
+TEST_F(ProjectFileIo, AnOutputNotCommittedLeavesNothing) {
+  const std::string path = PathOf("out.pdf");
+  std::ofstream(path) << "old";
+  {
+    ReplacingFile file(path);
+    std::string error;
+    ASSERT_TRUE(file.Open(error)) << error;
+    ASSERT_TRUE(file.Write("new bytes", error));
+    EXPECT_EQ(file.Tail(5), "bytes");
+    ASSERT_TRUE(file.Finish(error));  // complete under its temporary name, not committed
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.pdf"});
+  EXPECT_EQ(Read(path), "old");
+}
+
+// A child saves a large project in a loop and is killed at random moments:
+// the file is always one of the two versions, whole, and temporary files of
+// killed saves go with the next save.
+TEST_F(ProjectFileIo, KilledSavesLeaveACompleteFileAndNoTemporaries) {
+  const std::string path = PathOf("project.vkt");
+  const CVoklatuDoc::CompanyList first = sample::Project(1500);
+  CVoklatuDoc::CompanyList second = first;
+  second.front().name = Sjis("改名した元請");
+  const std::string bytes[2] = {SerializeProject("a", first), SerializeProject("b", second)};
+  ASSERT_TRUE(SaveProjectFile(path, "a", first).ok);
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayMs(1, 60);
+  constexpr int kKills = 40;
+  int temporariesSeen = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        if (!SaveProjectFile(path, i % 2 ? "b" : "a", i % 2 ? second : first).ok) ::_exit(3);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
+    const std::string now = Read(path);
+    ASSERT_TRUE(now == bytes[0] || now == bytes[1]) << "after kill " << kill << ": " << now.size();
+    // At most the one temporary file of the killed save, which the next
+    // child's first save removes.
+    const std::vector<std::string> names = Names();
+    ASSERT_LE(names.size(), 2u);
+    temporariesSeen += static_cast<int>(names.size()) - 1;
+  }
+  ASSERT_TRUE(SaveProjectFile(path, "a", first).ok);
+  EXPECT_EQ(Names(), std::vector<std::string>{"project.vkt"});
+  RecordProperty("temporaries_seen_after_kills", temporariesSeen);
 }

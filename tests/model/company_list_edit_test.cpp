@@ -8,6 +8,7 @@
 #include <map>
 
 #include "model/fields.h"
+#include "print/form_job.h"
 #include "print/tier_chain.h"
 
 namespace {
@@ -210,6 +211,40 @@ TEST(CompanyBranch, MoveTakesTheBranchAndKeepsTheOrder) {
       EXPECT_EQ(r.text, Named(before, r.name).text);
     }
   }
+}
+
+TEST(CompanyBranch, MovedRecordsKeepTheirElementsAndTreeHandles) {
+  // Whatever holds a record's address (a print job) or its node still finds it.
+  List list = Sample();
+  int node = 0;
+  std::next(list.begin(), IndexOf(list, "A1"))->treeItem = &node;
+  const List before = list;
+  std::map<std::string, const CompanyRecord*> address;
+  for (const CompanyRecord& r : list) address[r.name] = &r;
+  const CompanyListEdit edit = MoveBranchEdit(list, IndexOf(list, "A1"), IndexOf(list, "C"));
+  for (bool forward : {true, false}) {
+    ApplyEdit(list, edit, forward);
+    for (const CompanyRecord& r : list) EXPECT_EQ(&r, address[r.name]) << r.name;
+    EXPECT_EQ(Named(list, "A1").treeItem, &node);
+  }
+  EXPECT_EQ(list, before);
+}
+
+TEST(CompanyBranch, SheetChosenBeforeAMoveShowsTheNewOrderer) {
+  CVoklatuDoc doc;
+  doc.companies = Sample();
+  int node = 0;
+  std::next(doc.companies.begin(), IndexOf(doc.companies, "A11"))->treeItem = &node;
+  std::optional<FormJob> job = SheetJobOfSelection(doc, SheetSide::A3, &node);
+  ASSERT_TRUE(job.has_value());
+  ApplyEdit(
+      doc.companies,
+      MoveBranchEdit(doc.companies, IndexOf(doc.companies, "A1"), IndexOf(doc.companies, "B")),
+      true);
+  RefreshJob(*job, doc);
+  ASSERT_EQ(job->chainList.size(), 1u);
+  EXPECT_EQ(job->chainList[0].company[3].name, "A11");
+  EXPECT_EQ(job->chainList[0].company[1].name, "B");  // the orderer's orderer
 }
 
 TEST(CompanyBranch, MovesAndCopiesIntoAnUnorderedListStayAfterTheParent) {

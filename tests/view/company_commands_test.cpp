@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "model/extension_fields.h"
 #include "model/fields.h"
 #include "view/company_view_fixture.h"
 
@@ -179,6 +180,7 @@ class CompanyCommandsTest : public QObject {
     f.dialogs.edit = [](std::string&, CompanyRecord& record) {
       record.name = Sjis("改名一次");
       record.text[tf::Telephone] = "03-1234-5678";
+      SetExt(record, xf::InsHealth, Sjis("加入"));
       record.pathKey = "x";
       record.tier = 3;
     };
@@ -187,6 +189,7 @@ class CompanyCommandsTest : public QObject {
     QCOMPARE(edited.pathKey, sub.pathKey);
     QCOMPARE(edited.tier, 1);
     QCOMPARE(edited.text[tf::Telephone], std::string("03-1234-5678"));
+    QCOMPARE(ExtValue(edited, xf::InsHealth), Sjis("加入"));  // the extension fields too
     QCOMPARE(f.NodeLabel(edited), QStringLiteral("改名一次"));
   }
 

@@ -104,6 +104,7 @@ class CompanyMovesTest : public QObject {
     QCOMPARE(f.Find("三次Ａ").tier, 3);
     QCOMPARE(f.Find("二次Ａ").companyId, std::string("20250101090012"));
     QCOMPARE(f.tree()->currentItem(), CompanyTree::Item(f.Node("二次Ａ")));
+    QCOMPARE(CompanyTree::Item(f.Node("二次Ａ")), dragged);  // the nodes move along
     QCOMPARE(f.stack().undoText(), QStringLiteral("移動"));
     QVERIFY(f.doc.IsModified());
     QVERIFY(f.prompts.messages.isEmpty());

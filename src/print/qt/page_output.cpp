@@ -5,16 +5,20 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "print/form_job.h"
 #include "print/print_mode.h"
 #include "print/qt/job_names.h"
 #include "print/qt/painter_canvas.h"
+#include "print/qt/replacing_output.h"
+#include "print/recording_canvas.h"
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
   canvas.SetImageFolder(QString::fromStdString(job.projectFolder));
-  DrawFormPage(canvas, job, page);
+  Replay(RecordJobPage(job, page), canvas);
 }
 
 QPageLayout JobPageLayout(int printMode) {
@@ -26,7 +30,9 @@ QPageLayout JobPageLayout(int printMode) {
 }
 
 bool WriteJobPdf(const FormJob& job, const QString& path, QString& error) {
-  QPdfWriter writer(path);
+  ReplacingOutput output(path);
+  if (!output.Open(error)) return false;
+  QPdfWriter writer(&output.Device());
   writer.setResolution(600);
   writer.setCreator(QStringLiteral("ヴォクラ(Ver1.4.2)"));
   writer.setTitle(JobTitle(job));
@@ -42,10 +48,10 @@ bool WriteJobPdf(const FormJob& job, const QString& path, QString& error) {
     PaintJobPage(painter, job, page);
   }
   if (!painter.end()) {
-    error = QStringLiteral("%1 に書き込めません。").arg(path);
+    if (output.Finish(error)) error = QStringLiteral("%1 に書き込めません。").arg(path);
     return false;
   }
-  return true;
+  return output.Commit(error);
 }
 
 bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList& files,
@@ -55,6 +61,8 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
   const QSizeF mm = JobPageLayout(job.printMode).fullRect(QPageLayout::Millimeter).size();
   const QSize pixels(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
   const int pages = JobPageCount(job);
+  // Every page is finished before any takes its file's place.
+  std::vector<std::unique_ptr<ReplacingOutput>> outputs;
   for (int page = 1; page <= pages; ++page) {
     QImage image(pixels, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dpi / 0.0254);
@@ -67,29 +75,40 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
       PaintJobPage(painter, job, page);
     }
     const QString file = QStringLiteral("%1-%2.png").arg(stem).arg(page);
-    if (!image.save(file, "PNG")) {
+    auto& output = *outputs.emplace_back(std::make_unique<ReplacingOutput>(file));
+    if (!output.Open(error)) return false;
+    // A failed save names the write's own failure when there was one.
+    const bool saved = image.save(&output.Device(), "PNG");
+    if (!output.Finish(error)) return false;
+    if (!saved) {
       error = QStringLiteral("%1 に書き込めません。").arg(file);
       return false;
     }
-    files << file;
+  }
+  for (int page = 1; page <= pages; ++page) {
+    if (!outputs[page - 1]->Commit(error)) return false;
+    files << QStringLiteral("%1-%2.png").arg(stem).arg(page);
   }
   return true;
 }
 
 bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
-  const std::string text = OpsText(RecordJob(job));
-  if (path == QLatin1String("-")) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-    return true;
+  const bool toStdout = path == QLatin1String("-");
+  ReplacingOutput output(toStdout ? QString() : path);
+  if (!toStdout && !output.Open(error)) return false;
+  // A page at a time: no more than one page's ops are held.
+  const int pages = JobPageCount(job);
+  for (int page = 1; page <= pages; ++page) {
+    RecordingCanvas canvas;
+    canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
+    DrawFormPage(canvas, job, page);
+    const std::string text = PageOpsText(canvas.Pages().back(), page);
+    if (toStdout) {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    } else {
+      output.Device().write(text.data(), static_cast<qint64>(text.size()));
+    }
   }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.flush()) {
-    error = QStringLiteral("%1 に書き込めません。").arg(path);
-    return false;
-  }
-  return true;
+  if (toStdout) return std::fflush(stdout) == 0;
+  return output.Commit(error);
 }

@@ -167,11 +167,21 @@ void PainterCanvas::Image(int x, int y, int w, int h, const std::string& path) {
   painter_.restore();
 }
 
-void PainterCanvas::Text(int x, int y, FormFont font, const std::string& text) {
-  if (font == FormFont::Vertical6)
+// A scaled text is drawn at the origin of a painter squeezed along its
+// direction: condensed cells, or a column with a closer step.
+void PainterCanvas::Text(int x, int y, FormFont font, const std::string& text, int scale) {
+  const bool vertical = font == FormFont::Vertical6;
+  if (scale != 100) {
+    painter_.save();
+    painter_.translate(x, -y);
+    painter_.scale(vertical ? 1.0 : scale / 100.0, vertical ? scale / 100.0 : 1.0);
+    x = y = 0;
+  }
+  if (vertical)
     VerticalText(x, y, text);
   else
     HorizontalText(x, y, font, text);
+  if (scale != 100) painter_.restore();
 }
 
 // Cells of half an em per byte from the top-left corner (x, y), opaque.

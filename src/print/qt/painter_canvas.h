@@ -28,7 +28,7 @@ class PainterCanvas : public FormCanvas {
   void Box(int x, int y, int w, int h) override;
   void Oval(int x, int y, int w, int h) override;
   void Image(int x, int y, int w, int h, const std::string& path) override;
-  void Text(int x, int y, FormFont font, const std::string& text) override;
+  void Text(int x, int y, FormFont font, const std::string& text, int scale) override;
 
  private:
   void HorizontalText(int x, int y, FormFont font, const std::string& text);

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "app/ui_prompts.h"
 #include "model/voklatu_doc.h"
@@ -21,6 +22,7 @@
 #include "print/qt/job_names.h"
 #include "print/qt/page_output.h"
 #include "print/qt/print_dialogs.h"
+#include "print/qt/replacing_output.h"
 
 namespace {
 
@@ -202,14 +204,30 @@ void PrintJobs::PrintPages(QPrinter& printer) {
     first = std::max(1, printer.fromPage());
     last = std::min(pages, printer.toPage() > 0 ? printer.toPage() : pages);
   }
+  // Printing to a file: the printer writes a file that takes the chosen
+  // file's place only when it is complete.
+  const QString fileName = printer.outputFileName();
+  std::optional<ReplacingOutput> toFile;
+  QString error;
+  if (!fileName.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat) {
+    toFile.emplace(fileName);
+    if (!toFile->Open(error)) return UiPrompts::Current().Message(nullptr, error);
+    printer.setOutputFileName(toFile->WritablePath());
+  }
   QPainter painter;
-  if (!painter.begin(&printer)) return;  // the printer reports its own failure
-  for (int page = first; page <= last; ++page) {
+  const bool begun = painter.begin(&printer);  // a printer reports its own failure
+  for (int page = first; begun && page <= last; ++page) {
     if (page > first) printer.newPage();
     painter.save();
     PlaceSheet(painter, fit, printableWidth);
     PaintJobPage(painter, job_, page);
     painter.restore();
   }
-  painter.end();
+  if (begun) painter.end();
+  if (!toFile) return;
+  printer.setOutputFileName(fileName);
+  if (!begun || !toFile->HoldsCompletePdf())
+    error = QStringLiteral("%1 に書き込めません。").arg(fileName);
+  if (error.isEmpty()) toFile->Commit(error);
+  if (!error.isEmpty()) UiPrompts::Current().Message(nullptr, error);
 }

@@ -1,6 +1,7 @@
 #include "print/qt/export_all.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #ifndef O_BINARY
 #define O_BINARY 0  // Windows opens in text mode otherwise, adding CRs
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include "file/project_file.h"
 #include "model/sjis.h"
@@ -193,6 +196,68 @@ class ExportAllTest : public QObject {
     // A long name is cut.
     doc.companies.front().name = Sjis(std::string(300, 'x'));
     QCOMPARE(names()[0], "施工体制台帳_元請_" + QString(40, 'x') + ".pdf");
+  }
+
+  // Writing fails part-way (files may grow to 2 KB only, as on a full disk):
+  // every kind of export fails naming the file, the old files stay as they
+  // were, and no partial or temporary file is left.
+  void aFailedWriteLeavesTheOldFilesAndNothingPartial() {
+    QTemporaryDir dir;
+    const QString project = SaveSample(dir);
+    QVERIFY(!project.isEmpty());
+    auto single = [&](const QString& output, const QString& form, const QString& format) {
+      return [=] {
+        ExportRequest request;
+        request.output = output;
+        request.form = form;
+        request.format = format;
+        request.projectFile = project;
+        return RunExport(request);
+      };
+    };
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+    const struct {
+      std::function<int()> run;
+      QString folder;
+      QStringList files;
+    } cases[] = {
+        {single(out + "/roles.pdf", "roles", "pdf"), out, {"roles.pdf"}},
+        {single(out + "/chart.png", "org-chart", "png"), out, {"chart-1.png", "chart-2.png"}},
+        {single(out + "/roles.ops", "roles", "ops"), out, {"roles.ops"}},
+        {[&] { return RunExportAll(dir.filePath("all"), project); }, dir.filePath("all"),
+         kSampleFiles},
+    };
+    for (const auto& c : cases) {
+      QDir().mkpath(c.folder);
+      for (const QString& name : QDir(c.folder).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(c.folder).filePath(name));
+      for (const QString& name : c.files) {
+        QFile file(QDir(c.folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+      }
+      rlimit saved{};
+      QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+      const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small = saved;
+      small.rlim_cur = 2048;
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+      const Output run = Captured(c.run);
+      setrlimit(RLIMIT_FSIZE, &saved);
+      std::signal(SIGXFSZ, previous);
+
+      QCOMPARE(run.status, 1);
+      QVERIFY2(run.err.contains(QDir(c.folder).filePath(c.files.front()) + "」を保存できません"),
+               qPrintable(run.err));
+      QCOMPARE(run.out, QString());  // nothing listed as written
+      QStringList found = QDir(c.folder).entryList(QDir::Files | QDir::Hidden);
+      QStringList expected = c.files;
+      found.sort();
+      expected.sort();
+      QCOMPARE(found, expected);
+      for (const QString& name : c.files) QCOMPARE(ReadAll(QDir(c.folder).filePath(name)), "old");
+    }
   }
 
   void refusedProjectFile() {

@@ -1,0 +1,8 @@
+#pragma once
+// The CSV commands without a window: --export-csv and --import-csv.
+#include <string>
+
+// Writes the companies of a project file as CSV; exit status 0 on success.
+int ExportCsvCommand(const std::string& csvPath, const std::string& projectPath);
+// Makes a project file from a CSV file; nothing is written when a cell is refused.
+int ImportCsvCommand(const std::string& projectPath, const std::string& csvPath);

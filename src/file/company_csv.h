@@ -1,0 +1,32 @@
+#pragma once
+// Companies as CSV for spreadsheets: a row of Japanese labels, a row of field
+// names, then one row per company with every field of the record (the
+// identity fields, text[0..99] as "text.N", num[0..19] as "num.N" with a
+// second "num.N.iso" column for dates, and the extension fields by name).
+// Values are written as the entry pages show them: dates in the era form,
+// choices, flags, trades and qualifications by their labels. Written as
+// UTF-8 with BOM and CRLF; texts keep every byte (see escaped_text.h).
+#include <string>
+#include <string_view>
+
+#include "model/voklatu_doc.h"
+
+std::string CompaniesCsv(const std::string& projectName, const CVoklatuDoc::CompanyList& companies);
+
+struct CsvImport {
+  bool ok = false;
+  std::string error;                   // UTF-8: row, column and reason of the first bad cell
+  std::string projectName;             // from the prime contractor's row, code page 932
+  CVoklatuDoc::CompanyList companies;  // in the file's order, ids as written
+};
+
+// Reads such a file (UTF-8 with or without BOM, or Shift-JIS), matching the
+// columns by field name; a column left out gives the field its default.
+// Every cell is checked as the entry pages check it, and the whole file is
+// refused at the first bad one. Ids, tiers and pathKeys are read, not
+// checked against each other: that is for the caller (see branch_import.h).
+CsvImport ReadCompaniesCsv(std::string_view bytes);
+
+// A project made from the file: exactly one prime contractor, every parent
+// in the file, tiers and pathKeys as the parents give them.
+CsvImport ReadProjectCsv(std::string_view bytes);

@@ -1,0 +1,256 @@
+#include "library/library_actions.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <ctime>
+#include <random>
+
+#include "app/ui_prompts.h"
+#include "file/company_csv.h"
+#include "file/file_access.h"
+#include "file/project_file.h"
+#include "library/company_library.h"
+#include "library/library_dialogs.h"
+#include "model/branch_import.h"
+#include "model/library_fields.h"
+#include "model/sjis.h"
+#include "view/company_tree.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+QString Text(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
+
+// The core takes paths in UTF-8 on every system.
+std::string CorePath(const QString& path) { return path.toStdString(); }
+
+QString When(const QDateTime& time) {
+  return time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+}  // namespace
+
+LibraryActions::LibraryActions(CVoklatuDoc& doc, CVoklatuView& view, EntryDialogs& entry,
+                               LibraryDialogs& dialogs)
+    : QObject(&view), doc_(doc), view_(view), entry_(entry), dialogs_(dialogs) {}
+
+void LibraryActions::AddToCompanyMenu(QMenu* menu) {
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("下請追加（マスタから選ぶ）..."), this,
+                  &LibraryActions::AddFromLibrary);
+  menu->addAction(QStringLiteral("マスタに登録"), this, &LibraryActions::RegisterSelected);
+  menu->addAction(QStringLiteral("マスタと比べる..."), this, &LibraryActions::CompareSelected);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("他の工事から取り込む..."), this,
+                  &LibraryActions::ImportFromProject);
+  menu->addAction(QStringLiteral("CSV から取り込む..."), this, &LibraryActions::ImportCsv);
+}
+
+void LibraryActions::AddToFileMenu(QMenu* menu) {
+  menu->addAction(QStringLiteral("CSV に書き出し..."), this, &LibraryActions::ExportCsv);
+  menu->addAction(QStringLiteral("協力会社マスタ..."), this, &LibraryActions::ShowLibrary);
+  menu->addAction(QStringLiteral("協力会社マスタの場所..."), this, &LibraryActions::ChooseLocation);
+}
+
+bool LibraryActions::Open(CompanyLibrary& library) {
+  if (library.Open(location())) return true;
+  UiPrompts::Current().Message(&view_, library.error());
+  return false;
+}
+
+std::optional<CVoklatuDoc::Position> LibraryActions::Selected() {
+  return doc_.FindByTreeItem(view_.SelectedItem());
+}
+
+void LibraryActions::RegisterSelected() {
+  const auto position = Selected();
+  if (!position) return;
+  const CompanyRecord company = **position;
+  CompanyLibrary library;
+  if (!Open(library)) return;
+  UiPrompts& prompts = UiPrompts::Current();
+  const QString project = Text(doc_.projectName);
+  auto stored = library.Store(company, project, false);
+  if (stored.status == CompanyLibrary::Stored::Conflict) {
+    const LibrarySummary& s = stored.entry.summary;
+    const QString question =
+        QStringLiteral(
+            "協力会社マスタの「%1」は %2 に%3更新されています。\n"
+            "この会社の内容で上書きしてもよろしいですか？")
+            .arg(s.name, When(s.updated),
+                 s.sourceProject.isEmpty() ? QString()
+                                           : QStringLiteral("「%1」から").arg(s.sourceProject));
+    if (!prompts.OkCancel(&view_, question)) return;
+    stored = library.Store(company, project, true);
+  }
+  switch (stored.status) {
+    case CompanyLibrary::Stored::Added:
+      prompts.Information(
+          &view_,
+          QStringLiteral("「%1」を協力会社マスタに登録しました。").arg(stored.entry.summary.name),
+          false);
+      break;
+    case CompanyLibrary::Stored::Updated:
+      prompts.Information(
+          &view_,
+          QStringLiteral("協力会社マスタの「%1」を更新しました。").arg(stored.entry.summary.name),
+          false);
+      break;
+    case CompanyLibrary::Stored::Unchanged:
+      prompts.Information(&view_,
+                          QStringLiteral("協力会社マスタの「%1」はこの会社と同じ内容です。")
+                              .arg(stored.entry.summary.name),
+                          false);
+      break;
+    case CompanyLibrary::Stored::Conflict:
+    case CompanyLibrary::Stored::Failed:
+      prompts.Message(&view_, library.error());
+      break;
+  }
+}
+
+void LibraryActions::AddFromLibrary() {
+  std::optional<qint64> used;
+  CompanyLibrary library;
+  const std::size_t before = doc_.companies.size();
+  view_.AddSubcontractor([&](CompanyRecord& record) {
+    if (!Open(library)) return false;
+    const auto id = dialogs_.ShowLibrary(&view_, library, entry_, true);
+    if (!id) return false;
+    const auto entry = library.Entry(*id);
+    if (!entry) {
+      UiPrompts::Current().Message(&view_, library.error());
+      return false;
+    }
+    record = FromLibrary(entry->record, record);
+    used = id;
+    return true;
+  });
+  // Only a company that was added counts as a use.
+  if (used && doc_.companies.size() > before) library.MarkUsed(*used);
+}
+
+void LibraryActions::CompareSelected() {
+  const auto position = Selected();
+  if (!position) return;
+  CompanyLibrary library;
+  if (!Open(library)) return;
+  CompanyRecord company = **position;
+  auto entry = library.Match(company);
+  UiPrompts& prompts = UiPrompts::Current();
+  if (!entry) {
+    prompts.Message(
+        &view_, library.error().isEmpty()
+                    ? QStringLiteral("「%1」は協力会社マスタにありません。").arg(Text(company.name))
+                    : library.error());
+    return;
+  }
+  if (DifferingFields(company, entry->record).empty()) {
+    prompts.Information(
+        &view_, QStringLiteral("「%1」は協力会社マスタと同じ内容です。").arg(Text(company.name)),
+        false);
+    return;
+  }
+  CompanyRecord libraryRecord = entry->record;
+  if (!dialogs_.Compare(&view_, company, libraryRecord)) return;
+  if (company != **position)
+    view_.PushCompanyValues(static_cast<int>(std::distance(doc_.companies.begin(), *position)),
+                            company);
+  if (!DifferingFields(libraryRecord, entry->record).empty() &&
+      !library.Update(entry->summary.id, libraryRecord))
+    prompts.Message(&view_, library.error());
+}
+
+bool LibraryActions::PutUnderSelected(const CVoklatuDoc::CompanyList& source,
+                                      const std::set<std::string>& chosen, const QString& text) {
+  const auto position = Selected();
+  if (!position || chosen.empty()) return false;
+  const int target = static_cast<int>(std::distance(doc_.companies.begin(), *position));
+  // The edits are made on a copy first; the undo stack then makes them again
+  // on the document, one step for the whole import.
+  CVoklatuDoc::CompanyList companies = doc_.companies;
+  CompanyIdMaker ids(CompanyIds(companies), std::time(nullptr), std::random_device{}());
+  BranchImport result =
+      ImportBranches(companies, target, ChosenBranches(source, chosen), [&] { return ids.Next(); });
+  if (!result.ok) {
+    UiPrompts::Current().Message(&view_, QString::fromStdString(result.error));
+    return false;
+  }
+  view_.PushListEdits(text, std::move(result.edits), target);
+  return true;
+}
+
+void LibraryActions::ImportFromProject() {
+  if (!Selected()) return;
+  UiPrompts& prompts = UiPrompts::Current();
+  const QString path = prompts.OpenFileName(&view_);
+  if (path.isEmpty()) return;
+  const FileResult file = LoadProjectFile(CorePath(path));
+  if (!file.ok) {
+    prompts.Message(&view_, QString::fromStdString(file.error));
+    return;
+  }
+  const auto chosen =
+      dialogs_.ChooseCompanies(&view_, Text(file.read.projectName), file.read.companies);
+  if (chosen)
+    PutUnderSelected(file.read.companies, *chosen, QStringLiteral("他の工事から取り込む"));
+}
+
+void LibraryActions::ImportCsv() {
+  if (!Selected()) return;
+  UiPrompts& prompts = UiPrompts::Current();
+  const QString path = dialogs_.OpenCsvName(&view_);
+  if (path.isEmpty()) return;
+  std::string bytes, error;
+  if (!ReadWholeFile(CorePath(path), bytes, error)) {
+    prompts.Message(&view_, QString::fromStdString(error));
+    return;
+  }
+  const CsvImport read = ReadCompaniesCsv(bytes);
+  if (!read.ok) {
+    prompts.Message(&view_,
+                    QStringLiteral("%1 は取り込めません。\n%2")
+                        .arg(QFileInfo(path).fileName(), QString::fromStdString(read.error)));
+    return;
+  }
+  // Every row comes in, a prime contractor's row of an exported project as a
+  // company like the others; rows keep the parents the file gives them.
+  PutUnderSelected(read.companies, CompanyIds(read.companies), QStringLiteral("CSV から取り込む"));
+}
+
+void LibraryActions::ExportCsv() {
+  UiPrompts& prompts = UiPrompts::Current();
+  const QString project = QString::fromStdString(doc_.PathName());  // UTF-8
+  const QString proposed = project.isEmpty()
+                               ? QStringLiteral("会社一覧.csv")
+                               : QFileInfo(project).path() + QLatin1Char('/') +
+                                     QFileInfo(project).completeBaseName() + QStringLiteral(".csv");
+  const QString path = dialogs_.SaveCsvName(&view_, proposed);
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!WriteFileAtomically(CorePath(path), CompaniesCsv(doc_.projectName, doc_.companies), error))
+    prompts.Message(&view_, QString::fromStdString(error));
+}
+
+void LibraryActions::ShowLibrary() {
+  CompanyLibrary library;
+  if (Open(library)) dialogs_.ShowLibrary(&view_, library, entry_, false);
+}
+
+void LibraryActions::ChooseLocation() {
+  const LibraryLocation current = location();
+  const auto text = dialogs_.AskLocation(&view_, current.Text());
+  if (!text) return;
+  QString error;
+  const auto chosen = ParseLibraryLocation(*text, &error);
+  if (!chosen) {
+    UiPrompts::Current().Message(&view_, error);
+    return;
+  }
+  CompanyLibrary library;
+  if (!library.Open(*chosen)) {
+    UiPrompts::Current().Message(&view_, library.error());
+    return;
+  }
+  setLocation(*chosen);
+}

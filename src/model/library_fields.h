@@ -1,0 +1,34 @@
+#pragma once
+// What a company of the library shares with a company of a project: every
+// field except those that belong to one project (工事名称, 工期, 契約日,
+// 契約金額 and its kind, 直営施工, 会社ランク).
+#include <string>
+#include <vector>
+
+#include "model/company_record.h"
+
+// One field of a record: the name, a text[i], a num[i] or an extension field.
+struct FieldRef {
+  enum Kind { Name, Text, Num, Ext } kind = Name;
+  int index = 0;
+  std::string ext = {};  // ASCII name of an extension field
+  bool operator==(const FieldRef&) const = default;
+};
+
+bool IsProjectField(const FieldRef& field);
+
+// A new company filled from a library entry: name, texts, numbers and
+// extension fields of the entry, the project's fields and the identity
+// (companyId, parentId, pathKey, tier) kept from the record given.
+CompanyRecord FromLibrary(const CompanyRecord& entry, CompanyRecord record);
+// The record to store for a company of a project: its shared fields; the
+// project's fields left empty.
+CompanyRecord ForLibrary(const CompanyRecord& company);
+
+// The shared fields in which a company and its library entry differ, in field order.
+std::vector<FieldRef> DifferingFields(const CompanyRecord& company, const CompanyRecord& entry);
+// Copies one field from one record to another.
+void CopyField(const FieldRef& field, const CompanyRecord& from, CompanyRecord& to);
+// Its label and its value as the entry pages show it (UTF-8).
+std::string FieldLabel(const FieldRef& field);
+std::string FieldValueText(const FieldRef& field, const CompanyRecord& record);

@@ -1,0 +1,239 @@
+// CSV export and import of companies: every field of the dictionary round
+// trips, and each kind of bad cell refuses the whole file at its row and column.
+#include "file/company_csv.h"
+
+#include <gtest/gtest.h>
+
+#include "file/csv_table.h"
+#include "model/extension_fields.h"
+#include "model/field_dictionary.h"
+#include "model/fields.h"
+#include "model/sjis.h"
+#include "sample_project.h"
+
+namespace {
+
+// Sets every field of the dictionary to a value of its kind, including the
+// awkward ones: commas, quotes, line breaks, bytes that are not Shift-JIS.
+void FillEveryField(CompanyRecord& r, int variant) {
+  for (int i = 0; i < kTextFieldCount; ++i) {
+    std::string& v = r.text[i];
+    switch (TextFieldOf(i).kind) {
+      case FieldKind::QualificationCode:
+        v = variant % 2 ? "   " : "901";
+        break;
+      case FieldKind::QualificationSubCode:
+        v = variant % 2 ? "     " : "90102";
+        break;
+      case FieldKind::QualificationNumber:
+        v = "No." + std::to_string(i);
+        break;
+      case FieldKind::TradeFlags:
+        v = variant % 2 ? std::string(28, '0') : "1000000000000000000000000001";
+        break;
+      case FieldKind::RankLetter:
+        v = Sjis("無");
+        break;
+      case FieldKind::Reserved:
+        v = std::string("\x81\xFF\\x41\\", 7) + std::to_string(i);  // lone lead byte, backslashes
+        break;
+      default:
+        v = Sjis("山田, \"組\"\r\n二行目　") + std::to_string(i);
+    }
+  }
+  for (int i = 0; i < kNumFieldCount; ++i) {
+    const NumFieldInfo& f = NumFieldOf(i);
+    std::int32_t& v = r.num[i];
+    if (f.kind == FieldKind::DateNumber)
+      v = i % 3 == 0 ? 20190501 : i % 3 == 1 ? 18000101 : 19890107;
+    if (f.kind == FieldKind::ChoicePair) v = 1 + (i + variant) % 2;
+    if (f.kind == FieldKind::Flag) v = 1;
+  }
+  for (const ExtFieldInfo& f : ExtFields()) {
+    switch (f.kind) {
+      case ExtKind::Text:
+        SetExt(r, f.name, Sjis("事業所,\"一\""));
+        break;
+      case ExtKind::Digits:
+        SetExt(r, f.name, std::string(static_cast<std::size_t>(f.length), '7'));
+        break;
+      case ExtKind::Choice:
+        SetExt(r, f.name, Sjis(f.options.back()));
+        break;
+      case ExtKind::Flag:
+        SetExt(r, f.name, "1");
+        break;
+      case ExtKind::Photo:
+        SetExt(r, f.name, Sjis("写真/技術者.jpg"));
+        break;
+    }
+  }
+  SetExt(r, "zz.later", Sjis("後の版の項目"));
+}
+
+CVoklatuDoc::CompanyList Filled() {
+  CVoklatuDoc::CompanyList companies = sample::Project(6);
+  int variant = 0;
+  for (CompanyRecord& r : companies) FillEveryField(r, variant++);
+  companies.front().text[tf::WorkName] = Sjis("本社ビル新築工事");
+  return companies;
+}
+
+// The exported file with one cell of the first company row (row 3) replaced.
+std::string WithCell(const std::string& field, const std::string& utf8) {
+  const std::string csv = CompaniesCsv(Sjis("工事"), Filled());
+  CsvTable table = ParseCsv(std::string_view(csv).substr(3));
+  const CsvRow& names = table.rows[1];
+  const auto column = std::find(names.begin(), names.end(), field) - names.begin();
+  EXPECT_LT(static_cast<std::size_t>(column), names.size()) << field;
+  table.rows[2][static_cast<std::size_t>(column)] = utf8;
+  std::string out;
+  for (const CsvRow& row : table.rows) out += CsvLine(row);
+  return out;
+}
+
+// The fields in which two records differ, for a readable failure.
+std::string Differences(const CVoklatuDoc::CompanyList& a, const CVoklatuDoc::CompanyList& b) {
+  std::string out;
+  if (a.size() != b.size()) return "counts differ";
+  for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+    if (x->name != y->name || x->companyId != y->companyId || x->parentId != y->parentId ||
+        x->pathKey != y->pathKey || x->tier != y->tier)
+      out += " identity of " + Utf8(y->name);
+    for (int i = 0; i < kTextFieldCount; ++i)
+      if (x->text[i] != y->text[i]) out += " text." + std::to_string(i) + "=" + Utf8(x->text[i]);
+    for (int i = 0; i < kNumFieldCount; ++i)
+      if (x->num[i] != y->num[i])
+        out += " num." + std::to_string(i) + "=" + std::to_string(x->num[i]);
+    if (x->ext != y->ext) out += " ext";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(CompanyCsv, EveryFieldRoundTripsThroughTheFile) {
+  const CVoklatuDoc::CompanyList companies = Filled();
+  const std::string csv = CompaniesCsv(Sjis("本社ビル新築工事"), companies);
+  const CsvImport read = ReadProjectCsv(csv);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.companies, companies) << Differences(read.companies, companies);
+  EXPECT_EQ(Utf8(read.projectName), "本社ビル新築工事");
+  // Written again, the file is the same byte for byte.
+  EXPECT_EQ(CompaniesCsv(read.projectName, read.companies), csv);
+}
+
+TEST(CompanyCsv, FileIsUtf8WithBomTwoHeaderRowsAndValuesAsShown) {
+  const std::string csv = CompaniesCsv(Sjis("工事"), Filled());
+  ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+  // Every row ends in CRLF; a bare LF only inside a quoted cell.
+  const CsvTable table = ParseCsv(std::string_view(csv).substr(3));
+  ASSERT_TRUE(table.ok);
+  ASSERT_EQ(table.rows.size(), 2u + 6u);
+  const CsvRow &labels = table.rows[0], &names = table.rows[1], &prime = table.rows[2],
+               &sub = table.rows[3];
+  auto cell = [&](const CsvRow& row, const char* name) {
+    return row[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                        names.begin())];
+  };
+  EXPECT_EQ(labels.size(), names.size());
+  EXPECT_EQ(labels[4], "会社名");
+  EXPECT_EQ(cell(labels, "text.32"), "予備32");
+  EXPECT_EQ(cell(labels, "num.7"), "工期 自");
+  EXPECT_EQ(cell(labels, "ins.health"), "健康保険");
+  EXPECT_EQ(cell(prime, "num.0"), "令和 1年 5月 1日");
+  EXPECT_EQ(cell(prime, "num.0.iso"), "2019-05-01");
+  EXPECT_EQ(cell(prime, "num.1"), "知事");
+  EXPECT_EQ(cell(prime, "num.13"), "○");
+  EXPECT_EQ(cell(prime, "text.5"), "土清");
+  EXPECT_EQ(cell(sub, "text.5"), "なし");
+  EXPECT_EQ(cell(prime, "text.1"), "技術士(建)");
+  EXPECT_EQ(cell(prime, "text.2"), "鋼構造及びコンクリート");
+  EXPECT_EQ(cell(sub, "text.1"), "   ");
+  EXPECT_EQ(cell(prime, "text.6"), "\\x81\\xFF\\\\x41\\\\6");
+  EXPECT_EQ(cell(prime, "text.22"), "山田, \"組\"\r\n二行目　22");
+  EXPECT_EQ(cell(prime, "ccus.business_id"), "77777777777777");
+  EXPECT_EQ(cell(prime, "lic1.demolition"), "○");
+  EXPECT_EQ(cell(prime, "zz.later"), "後の版の項目");
+  EXPECT_EQ(cell(prime, "projectName"), "工事");
+  EXPECT_EQ(cell(sub, "projectName"), "");
+}
+
+TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
+  const std::string csv = Sjis(
+      "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso\r\n"
+      "元請建設,0,100,0,令和６年４月１日,東京都,土建,加入,\r\n"
+      "\"下請,工業\",1,200,100,,大阪府\\x81,,,2024/4/2\r\n");
+  const CsvImport read = ReadProjectCsv(csv);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.companies.size(), 2u);
+  const CompanyRecord &prime = read.companies.front(), &sub = read.companies.back();
+  EXPECT_EQ(Utf8(prime.name), "元請建設");
+  EXPECT_EQ(prime.num[nf::ContractDate], 20240401);
+  EXPECT_EQ(prime.text[tf::License1Trades], "1100000000000000000000000000");
+  EXPECT_EQ(Utf8(ExtValue(prime, xf::InsHealth)), "加入");
+  EXPECT_EQ(Utf8(sub.name), "下請,工業");
+  EXPECT_EQ(sub.num[nf::ContractDate], 20240402);
+  EXPECT_EQ(sub.text[tf::CompanyAddress], Sjis("大阪府") + "\x81");
+  EXPECT_EQ(sub.pathKey, "100/200");
+  // Fields without a column take the defaults of the tier.
+  EXPECT_EQ(sub.text[tf::SupervisorAuthority], Sjis("下請契約約款第11条に関する権限"));
+  EXPECT_EQ(Utf8(read.projectName), "");
+}
+
+TEST(CompanyCsv, EachKindOfBadCellRefusesTheFileAtItsRowAndColumn) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* where;   // row and column named in the message
+    const char* reason;  // part of the message
+  };
+  const Case cases[] = {
+      {"name", "", "3行目 E列（会社名）", "会社名を入力して下さい"},
+      {"tier", "5", "3行目 A列（階層）", "0（元請）から 4"},
+      {"companyId", "", "3行目 B列（会社ID）", "会社IDがありません"},
+      {"companyId", "2004040100000101", "4行目 B列", "重複"},
+      {"text.22", "髙橋 🏗", "（工事内容）", "シフトJISにない文字「🏗」"},
+      {"num.7", "令和6年13月1日", "（工期 自）", "日付として読めません"},
+      {"num.7.iso", "2024-02-30", "（工期 自（西暦））", "日付として読めません"},
+      {"num.7.iso", "2024-01-01", "（工期 自（西暦））", "和暦の列と日付が一致しません"},
+      {"num.1", "大統領", "（許可 大臣・知事（１行目））", "「大臣」か「知事」"},
+      {"num.13", "はい", "（警備会社）", "○（または 1）か空欄"},
+      {"text.5", "土X", "（許可業種（１行目））", "略称ではない文字「X」"},
+      {"text.1", "一級魔法使い", "（技術者 資格１）", "資格免許の一覧にない名称"},
+      {"text.2", "宇宙土木", "（技術者 資格１ 選択科目）", "選択科目・免許者の一覧にない"},
+      {"text.52", "", "（技術者 資格１ 番号）", "資格者番号を入力して下さい"},
+      {"text.88", "S", "（会社ランク）", "A、B、C、D、E、無"},
+      {"ccus.business_id", "12345-6", "（事業者ID）", "半角数字14桁以内"},
+      {"ins.pension", "たぶん", "（厚生年金保険）", "加入、未加入、適用除外 のいずれか"},
+      {"ins.upper.office", "あいうえおかきくけこさしすせそたちつてとな",
+       "（元請契約 営業所の名称）", "全角20文字"},
+  };
+  for (const Case& c : cases) {
+    std::string csv = WithCell(c.field, c.value);
+    const CsvImport read = ReadProjectCsv(csv);
+    EXPECT_FALSE(read.ok) << c.field;
+    EXPECT_TRUE(read.companies.empty());
+    EXPECT_NE(read.error.find(c.where), std::string::npos) << c.field << ": " << read.error;
+    EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.field << ": " << read.error;
+  }
+}
+
+TEST(CompanyCsv, RefusesFilesItCannotPlace) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"a,b\r\n", "項目名"},
+      {"name,tier,color\r\nA,0,red\r\n", "1行目 C列: 項目名「color」は使えません"},
+      {"name,text.100\r\nA,x\r\n", "項目名「text.100」"},
+      {"name,name\r\nA,B\r\n", "二つあります"},
+      {"name,tier,companyId\r\nA,0,1,extra\r\n", "2行目 D列: 項目名のない列に値があります"},
+      {"name,tier,companyId\r\n\"A,0,1\r\n", "引用符"},
+      {"name,tier,companyId\r\n", "会社の行がありません"},
+      {"name,tier,companyId,parentId\r\nA,1,1,0\r\n", "元請会社（階層 0）の行がちょうど一つ"},
+      {"name,tier,companyId,parentId\r\nA,0,1,0\r\nB,2,2,1\r\n", "B（会社ID 2）の親会社"},
+  };
+  for (const auto& [csv, reason] : cases) {
+    const CsvImport read = ReadProjectCsv(csv);
+    EXPECT_FALSE(read.ok) << csv;
+    EXPECT_NE(read.error.find(reason), std::string::npos) << csv << " -> " << read.error;
+  }
+}

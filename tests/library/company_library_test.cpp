@@ -1,0 +1,296 @@
+// The company library on a real SQLite file and a real PostgreSQL server,
+// through the same code: add, update, the conflict rule, search, two
+// writers at once, a writer killed in the middle, a newer schema.
+#include "library/company_library.h"
+
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+#include "../file/sample_project.h"
+#include "library/library_search.h"
+#include "model/extension_fields.h"
+#include "model/fields.h"
+#include "model/sjis.h"
+#include "support/postgres_server.h"
+
+namespace {
+
+constexpr char kWriterVariable[] = "VOKLATU_TEST_LIBRARY_WRITER";
+
+CompanyRecord Company(int index, const char* name = nullptr) {
+  CompanyRecord r = sample::Company(index, 1, nullptr);
+  if (name) r.name = Sjis(name);
+  return r;
+}
+
+// The child process of the crash test: stores companies without end until killed.
+int RunWriter(const QString& location) {
+  QString error;
+  const auto where = ParseLibraryLocation(location, &error);
+  CompanyLibrary library;
+  if (!where || !library.Open(*where)) return 3;
+  for (int i = 1000;; ++i) library.Store(Company(i), QStringLiteral("書き込み中の工事"), false);
+}
+
+qint64 Count(const CompanyLibrary& library) {
+  QSqlQuery q(library.database());
+  return q.exec(QStringLiteral("SELECT COUNT(*) FROM companies")) && q.next()
+             ? q.value(0).toLongLong()
+             : -1;
+}
+
+}  // namespace
+
+class CompanyLibraryTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  PostgresServer postgres_;
+  int files_ = 0;
+
+  // A new, empty library of the backend the test row names.
+  LibraryLocation NewLibrary() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend == QLatin1String("postgres")) {
+      QString error;
+      auto location = postgres_.NewDatabase(&error);
+      if (location) return *location;
+      // The test then fails on opening; the server is still stopped at the end.
+      qWarning("%s", qPrintable(error));
+      return LibraryLocation{LibraryLocation::Postgres, {}, {}, {}, {}, 0};
+    }
+    LibraryLocation location;
+    location.path = dir_.filePath(QStringLiteral("library%1.sqlite").arg(++files_));
+    return location;
+  }
+
+ private slots:
+  void initTestCase() {
+#ifndef _WIN32
+    QString error;
+    QVERIFY2(postgres_.Start(&error), qPrintable(error));
+#endif
+  }
+#ifdef _WIN32
+  void init() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend == QLatin1String("postgres"))
+      QSKIP("no PostgreSQL under Wine: Debian has libpq, which Qt's driver needs, for Linux only");
+  }
+#endif
+
+  void initTestCase_data() {
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgres") << QStringLiteral("postgres");
+  }
+
+  void addUpdateAndTheConflictRule() {
+    CompanyLibrary library;
+    QVERIFY2(library.Open(NewLibrary()), qPrintable(library.error()));
+    CompanyRecord company = Company(1, "山田建設株式会社");
+    company.text[tf::WorkName] = Sjis("この工事だけの名称");
+    SetExt(company, xf::InsHealth, Sjis("加入"));
+    company.text[tf::Reserved6] = std::string("\x81\xFF\\", 3);  // bytes that are no Shift-JIS
+
+    auto stored = library.Store(company, QStringLiteral("本社ビル新築工事"), false);
+    QCOMPARE(stored.status, CompanyLibrary::Stored::Added);
+    const qint64 id = stored.entry.summary.id;
+    QCOMPARE(stored.entry.summary.name, QStringLiteral("山田建設株式会社"));
+    QCOMPARE(stored.entry.summary.city, QStringLiteral("東京都千代田区"));
+    QCOMPARE(stored.entry.summary.sourceProject, QStringLiteral("本社ビル新築工事"));
+    QVERIFY(stored.entry.summary.updated.isValid());
+    QVERIFY(!stored.entry.summary.lastUsed.isValid());
+    QCOMPARE(stored.entry.record.text[tf::Reserved6], company.text[tf::Reserved6]);
+    QCOMPARE(stored.entry.record.text[tf::License1Number], company.text[tf::License1Number]);
+    QCOMPARE(ExtValue(stored.entry.record, xf::InsHealth), Sjis("加入"));
+    QCOMPARE(stored.entry.record.text[tf::WorkName], std::string());  // the project's own
+
+    // The same company again: nothing to do; changed: updated in place.
+    QCOMPARE(library.Store(company, QString(), false).status, CompanyLibrary::Stored::Unchanged);
+    company.text[tf::Telephone] = "03-0000-0000";
+    stored = library.Store(company, QStringLiteral("次の工事"), false);
+    QCOMPARE(stored.status, CompanyLibrary::Stored::Updated);
+    QCOMPARE(stored.entry.summary.id, id);
+    QCOMPARE(stored.entry.record.text[tf::Telephone], std::string("03-0000-0000"));
+
+    // Another project's company of that name finds the entry written from
+    // elsewhere: it is not overwritten unless asked for.
+    CompanyRecord other = company;
+    other.companyId = "29991231235959999";
+    other.text[tf::Telephone] = "06-1111-1111";
+    stored = library.Store(other, QStringLiteral("別の工事"), false);
+    QCOMPARE(stored.status, CompanyLibrary::Stored::Conflict);
+    QCOMPARE(stored.entry.record.text[tf::Telephone], std::string("03-0000-0000"));
+    QCOMPARE(library.Entry(id)->record.text[tf::Telephone], std::string("03-0000-0000"));
+    stored = library.Store(other, QStringLiteral("別の工事"), true);
+    QCOMPARE(stored.status, CompanyLibrary::Stored::Updated);
+    QCOMPARE(library.Entry(id)->record.text[tf::Telephone], std::string("06-1111-1111"));
+    QCOMPARE(library.List()->size(), std::size_t{1});
+
+    // An edit in the library is newer than the company: asked again.
+    CompanyRecord edited = library.Entry(id)->record;
+    edited.text[tf::Telephone] = "011-222-3333";
+    QVERIFY(library.Update(id, edited));
+    QCOMPARE(library.Store(other, QString(), false).status, CompanyLibrary::Stored::Conflict);
+
+    QVERIFY(library.MarkUsed(id));
+    QVERIFY(library.Entry(id)->summary.lastUsed.isValid());
+    QVERIFY(library.Remove(id));
+    QVERIFY(!library.Entry(id));
+    QVERIFY(library.List()->empty());
+  }
+
+  void searchesNameAddressAndTrade() {
+    CompanyLibrary library;
+    QVERIFY2(library.Open(NewLibrary()), qPrintable(library.error()));
+    CompanyRecord a = Company(1, "株式会社ＡＢＣ建設");
+    a.text[tf::CompanyAddress] = Sjis("大阪府大阪市北区");
+    CompanyRecord b = Company(2, "山田設備");
+    b.text[tf::License1Trades] = std::string(28, '0');
+    b.text[tf::License2Trades] = std::string(20, '0') + "1" + std::string(7, '0');  // 熱
+    for (const CompanyRecord& r : {a, b, Company(3, "abc 工業")})
+      QVERIFY2(library.Store(r, QString(), false).status == CompanyLibrary::Stored::Added,
+               qPrintable(library.error()));
+    const auto list = library.List();
+    QVERIFY(list);
+    const CompanySearch search = SearchIndexOf(*list);
+    auto names = [&](const char* query, int trade) {
+      QStringList found;
+      for (std::size_t k : search.Find(query, trade)) found << (*list)[k].name;
+      return found;
+    };
+    QCOMPARE(names("ABC", -1), QStringList({"abc 工業", "株式会社ＡＢＣ建設"}));
+    QCOMPARE(names("大阪市", -1), QStringList({"株式会社ＡＢＣ建設"}));
+    QCOMPARE(names("", 20), QStringList({"山田設備"}));
+    QCOMPARE(names("", 0), QStringList({"abc 工業", "株式会社ＡＢＣ建設"}));
+  }
+
+  void twoProgramsWritingAtOnce() {
+    const LibraryLocation location = NewLibrary();
+    {
+      CompanyLibrary first;
+      QVERIFY2(first.Open(location), qPrintable(first.error()));
+    }
+    std::atomic<int> failures{0};
+    auto writer = [&](int base) {
+      CompanyLibrary library;
+      if (!library.Open(location)) {
+        ++failures;
+        return;
+      }
+      for (int i = 0; i < 60; ++i)
+        if (library.Store(Company(base + i), QString(), false).status !=
+            CompanyLibrary::Stored::Added)
+          ++failures;
+    };
+    std::thread one(writer, 100), two(writer, 200);
+    one.join();
+    two.join();
+    QCOMPARE(failures.load(), 0);
+    CompanyLibrary library;
+    QVERIFY(library.Open(location));
+    QCOMPARE(Count(library), qint64{120});
+  }
+
+  void aWriterKilledMidwayLeavesItConsistent() {
+    const LibraryLocation location = NewLibrary();
+    CompanyLibrary library;
+    QVERIFY2(library.Open(location), qPrintable(library.error()));
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kWriterVariable, location.Text());
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Count(library) >= 25, 30000);
+    writer.kill();  // SIGKILL, wherever it is in its transaction
+    QVERIFY(writer.waitForFinished());
+
+    CompanyLibrary after;
+    QVERIFY2(after.Open(location), qPrintable(after.error()));
+    if (location.kind == LibraryLocation::Sqlite) {
+      QSqlQuery check(after.database());
+      QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+      QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+    }
+    // Every entry that is there is whole, and the library takes new ones.
+    const auto list = after.List();
+    QVERIFY(list && list->size() >= 25);
+    for (const LibrarySummary& s : *list) {
+      const auto entry = after.Entry(s.id);
+      QVERIFY2(entry, qPrintable(after.error()));
+      QCOMPARE(QString::fromStdString(Utf8(entry->record.name)), s.name);
+    }
+    QCOMPARE(after.Store(Company(1), QString(), false).status, CompanyLibrary::Stored::Added);
+  }
+
+  void aNewerSchemaIsRefused() {
+    const LibraryLocation location = NewLibrary();
+    {
+      CompanyLibrary library;
+      QVERIFY(library.Open(location));
+      QVERIFY(library.Store(Company(1), QString(), false).status == CompanyLibrary::Stored::Added);
+      QSqlQuery q(library.database());
+      QVERIFY(q.exec(QStringLiteral("UPDATE library_meta SET value = '%1' WHERE key = 'schema'")
+                         .arg(CompanyLibrary::kSchemaVersion + 1)));
+    }
+    CompanyLibrary library;
+    QVERIFY(!library.Open(location));
+    QVERIFY(!library.IsOpen());
+    QVERIFY2(
+        library.error().contains(QStringLiteral("新しい版のヴォクラで作られています（形式 2）")),
+        qPrintable(library.error()));
+  }
+
+  void aFileThatIsNoLibraryIsRefused() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend != QLatin1String("sqlite")) return;  // a file only
+    const QString path = dir_.filePath(QStringLiteral("notes.sqlite"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    LibraryLocation location;
+    location.path = path;
+    CompanyLibrary library;
+    QVERIFY(!library.Open(location));
+    QVERIFY2(library.error().startsWith(QStringLiteral("協力会社マスタ（") + path),
+             qPrintable(library.error()));
+    QCOMPARE(QFileInfo(path).size(), qint64{4096});
+  }
+
+  void locations() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend != QLatin1String("sqlite")) return;  // parsing only, once
+    QString error;
+    auto pg =
+        ParseLibraryLocation(QStringLiteral("postgresql://office@db.example:6543/voklatu"), &error);
+    QVERIFY(pg);
+    QCOMPARE(pg->kind, LibraryLocation::Postgres);
+    QCOMPARE(pg->host, QStringLiteral("db.example"));
+    QCOMPARE(pg->port, 6543);
+    QCOMPARE(pg->user, QStringLiteral("office"));
+    QCOMPARE(pg->database, QStringLiteral("voklatu"));
+    QCOMPARE(pg->Text(), QStringLiteral("postgresql://office@db.example:6543/voklatu"));
+    QVERIFY(!ParseLibraryLocation(QStringLiteral("postgresql://office:secret@db/voklatu"), &error));
+    QVERIFY(error.contains(QStringLiteral(".pgpass")));
+    QVERIFY(!ParseLibraryLocation(QStringLiteral("postgresql://db.example"), &error));
+    QCOMPARE(ParseLibraryLocation(QStringLiteral("/srv/share/master.sqlite"), &error)->path,
+             QStringLiteral("/srv/share/master.sqlite"));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsSet(kWriterVariable))
+    return RunWriter(qEnvironmentVariable(kWriterVariable));
+  CompanyLibraryTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "company_library_test.moc"

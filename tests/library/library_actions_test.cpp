@@ -1,0 +1,325 @@
+// The library's commands in the main view and their windows, on a real
+// SQLite library in a temporary folder.
+#include "library/library_actions.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include "../file/sample_project.h"
+#include "../view/fake_entry_dialogs.h"
+#include "file/project_file.h"
+#include "library/company_library.h"
+#include "library/compare_dialog.h"
+#include "library/import_dialog.h"
+#include "library/library_dialogs.h"
+#include "library/library_window.h"
+#include "model/fields.h"
+#include "support/fake_prompts.h"
+#include "view/company_tree.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+// Answers of the library's windows, each a function set by the test.
+class FakeLibraryDialogs : public LibraryDialogs {
+ public:
+  std::function<std::optional<qint64>(CompanyLibrary&, bool)> show;
+  std::function<bool(CompanyRecord&, CompanyRecord&)> compare;
+  std::function<std::optional<std::set<std::string>>(const CVoklatuDoc::CompanyList&)> choose;
+  QString csvName;
+
+  std::optional<qint64> ShowLibrary(QWidget*, CompanyLibrary& library, EntryDialogs&,
+                                    bool chooseOne) override {
+    return show ? show(library, chooseOne) : std::nullopt;
+  }
+  bool Compare(QWidget*, CompanyRecord& company, CompanyRecord& entry) override {
+    return compare && compare(company, entry);
+  }
+  std::optional<std::set<std::string>> ChooseCompanies(
+      QWidget*, const QString&, const CVoklatuDoc::CompanyList& companies) override {
+    return choose ? choose(companies) : std::nullopt;
+  }
+  QString OpenCsvName(QWidget*) override { return csvName; }
+  QString SaveCsvName(QWidget*, const QString&) override { return csvName; }
+  std::optional<QString> AskLocation(QWidget*, const QString&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+class LibraryActionsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  int libraries_ = 0;
+  CVoklatuDoc doc_;
+  FakeEntryDialogs entry_;
+  FakeLibraryDialogs dialogs_;
+  std::unique_ptr<CVoklatuView> view_;
+  std::unique_ptr<LibraryActions> actions_;
+  LibraryLocation location_;
+
+  // Selects the company of that index of the document's list.
+  void Select(int index) {
+    const CompanyRecord& r = *std::next(doc_.companies.begin(), index);
+    view_->tree()->setCurrentItem(CompanyTree::Item(r.treeItem));
+  }
+  const CompanyRecord& At(int index) const { return *std::next(doc_.companies.begin(), index); }
+
+ private slots:
+  void init() {
+    doc_.companies = sample::Project(5);  // prime and a chain of tiers 1..4
+    doc_.projectName = Sjis("本社ビル新築工事");
+    doc_.SetModifiedFlag(false);
+    entry_ = FakeEntryDialogs();
+    dialogs_ = FakeLibraryDialogs();
+    view_ = std::make_unique<CVoklatuView>(doc_, entry_);
+    view_->OnInitialUpdate();
+    actions_ = std::make_unique<LibraryActions>(doc_, *view_, entry_, dialogs_);
+    location_ = LibraryLocation{};
+    location_.path = dir_.filePath(QStringLiteral("library%1.sqlite").arg(++libraries_));
+    actions_->location = [this] { return location_; };
+    actions_->setLocation = [](const LibraryLocation&) { QFAIL("settings must stay untouched"); };
+  }
+  void cleanup() {
+    actions_.reset();
+    view_.reset();
+  }
+
+  void registerAsksBeforeOverwritingAnEntryWrittenElsewhere() {
+    FakePrompts prompts;
+    Select(1);
+    actions_->RegisterSelected();
+    QCOMPARE(prompts.messages.last(), QStringLiteral("「%1」を協力会社マスタに登録しました。")
+                                          .arg(QString::fromStdString(Utf8(At(1).name))));
+    // Another project stores a company of that name with other particulars.
+    CompanyRecord other = At(1);
+    other.companyId = "29990101000000001";
+    other.text[tf::Telephone] = "06-1111-1111";
+    {
+      CompanyLibrary library;
+      QVERIFY(library.Open(location_));
+      QVERIFY(library.Store(other, QStringLiteral("大阪の工事"), true).status ==
+              CompanyLibrary::Stored::Updated);
+    }
+    prompts.okCancelAnswers = {false};
+    actions_->RegisterSelected();
+    QVERIFY2(prompts.messages.last().contains(QStringLiteral("「大阪の工事」から更新されています")),
+             qPrintable(prompts.messages.last()));
+    CompanyLibrary library;
+    QVERIFY(library.Open(location_));
+    QCOMPARE(library.Match(At(1))->record.text[tf::Telephone], std::string("06-1111-1111"));
+    prompts.okCancelAnswers = {true};
+    actions_->RegisterSelected();
+    QCOMPARE(library.Match(At(1))->record.text[tf::Telephone], At(1).text[tf::Telephone]);
+    QVERIFY(prompts.messages.last().contains(QStringLiteral("を更新しました")));
+  }
+
+  void addFromLibraryFillsTheDialogAndLeavesTheProjectFields() {
+    FakePrompts prompts;
+    CompanyRecord stored = sample::Company(77, 2, nullptr);
+    stored.name = Sjis("マスタ工業株式会社");
+    CompanyLibrary library;
+    QVERIFY(library.Open(location_));
+    const qint64 id = library.Store(stored, QStringLiteral("前の工事"), false).entry.summary.id;
+    bool askedToChoose = false;
+    dialogs_.show = [&](CompanyLibrary&, bool choose) {
+      askedToChoose = choose;
+      return std::optional<qint64>(id);
+    };
+    entry_.answers = {true};
+    Select(1);
+    actions_->AddFromLibrary();
+    QVERIFY(askedToChoose);
+    QCOMPARE(entry_.calls.size(), std::size_t{1});
+    const CompanyRecord& given = entry_.calls.front().record;
+    QCOMPARE(given.name, stored.name);
+    QCOMPARE(given.text[tf::License1Number], stored.text[tf::License1Number]);
+    QCOMPARE(given.tier, 2);
+    QCOMPARE(given.text[tf::WorkName], At(1).text[tf::WorkName]);  // from its parent
+    QCOMPARE(given.num[nf::PeriodFrom], At(1).num[nf::PeriodFrom]);
+    QCOMPARE(given.text[tf::ContractAmount], std::string());
+    QCOMPARE(given.text[tf::Rank], std::string());
+    QCOMPARE(given.num[nf::DirectLabour], 0);
+    QCOMPARE(doc_.companies.size(), std::size_t{6});
+    QVERIFY(doc_.IsModified());
+    QVERIFY(library.Entry(id)->summary.lastUsed.isValid());
+
+    // Cancelled in the library window: no dialog, nothing added.
+    dialogs_.show = [](CompanyLibrary&, bool) { return std::optional<qint64>(); };
+    Select(1);
+    actions_->AddFromLibrary();
+    QCOMPARE(entry_.calls.size(), std::size_t{1});
+    QCOMPARE(doc_.companies.size(), std::size_t{6});
+  }
+
+  void compareTakesEitherSideFieldByField() {
+    FakePrompts prompts;
+    CompanyLibrary library;
+    QVERIFY(library.Open(location_));
+    CompanyRecord entry = At(1);
+    entry.text[tf::Telephone] = "011-000-0000";
+    entry.text[tf::RepresentativeName] = Sjis("マスタ　代表");
+    const qint64 id = library.Store(entry, QString(), false).entry.summary.id;
+    dialogs_.compare = [](CompanyRecord& company, CompanyRecord& libraryRecord) {
+      CompareDialog dialog(nullptr, company, libraryRecord);
+      if (dialog.table()->rowCount() != 2) return false;
+      // Rows in field order: 代表者名 (text 79), then 電話番号 (text 81).
+      dialog.TakeLibrary(1, true);  // 電話番号 from the library
+      dialog.Apply(company, libraryRecord);
+      return true;
+    };
+    const std::string projectRepresentative = At(1).text[tf::RepresentativeName];
+    const std::string projectTelephone = At(1).text[tf::Telephone];
+    Select(1);
+    actions_->CompareSelected();
+    QCOMPARE(At(1).text[tf::Telephone], std::string("011-000-0000"));
+    QCOMPARE(At(1).text[tf::RepresentativeName], projectRepresentative);
+    QCOMPARE(library.Entry(id)->record.text[tf::RepresentativeName], projectRepresentative);
+    QVERIFY(doc_.IsModified());
+    view_->undoStack()->undo();
+    QCOMPARE(At(1).text[tf::Telephone], projectTelephone);
+    view_->undoStack()->redo();
+    QCOMPARE(At(1).text[tf::Telephone], std::string("011-000-0000"));
+    // Now they agree.
+    actions_->CompareSelected();
+    QVERIFY(prompts.messages.last().contains(QStringLiteral("協力会社マスタと同じ内容です")));
+    Select(2);
+    actions_->CompareSelected();
+    QVERIFY(prompts.messages.last().contains(QStringLiteral("協力会社マスタにありません")));
+  }
+
+  void importFromAnotherProjectCopiesTheCheckedCompanies() {
+    FakePrompts prompts;
+    const CVoklatuDoc::CompanyList source = sample::Project(9);  // two chains 1..4
+    const QString file = dir_.filePath(QStringLiteral("other.vkt"));
+    QVERIFY(SaveProjectFile(file.toStdString(), Sjis("別の工事"), source).ok);
+    std::vector<std::string> ids;
+    for (const CompanyRecord& r : source) ids.push_back(r.companyId);
+    dialogs_.choose = [&](const CVoklatuDoc::CompanyList& companies) {
+      ImportDialog dialog(nullptr, QString(), companies);
+      dialog.ItemOf(ids[6])->setCheckState(0, Qt::Checked);  // tier 2 and its branch 7, 8
+      dialog.ItemOf(ids[8])->setCheckState(0, Qt::Unchecked);
+      return std::optional<std::set<std::string>>(dialog.Chosen());
+    };
+    prompts.fileNames = {file};
+    Select(1);  // the first-tier company
+    const CVoklatuDoc::CompanyList original = doc_.companies;
+    actions_->ImportFromProject();
+    QCOMPARE(doc_.companies.size(), std::size_t{7});
+    // One step of the undo stack takes it all back.
+    QCOMPARE(view_->undoStack()->undoText(), QStringLiteral("他の工事から取り込む"));
+    view_->undoStack()->undo();
+    QCOMPARE(doc_.companies.size(), original.size());
+    for (auto a = doc_.companies.cbegin(), b = original.cbegin(); a != doc_.companies.cend();
+         ++a, ++b)
+      QCOMPARE(a->companyId, b->companyId);
+    view_->undoStack()->redo();
+    QCOMPARE(doc_.companies.size(), std::size_t{7});
+    QVERIFY(doc_.IsModified());
+    int below = 0;
+    for (const CompanyRecord& r : doc_.companies)
+      if (r.name == std::next(source.begin(), 6)->name ||
+          r.name == std::next(source.begin(), 7)->name) {
+        ++below;
+        QVERIFY(r.pathKey.rfind(At(1).pathKey + "/", 0) == 0);
+      }
+    QCOMPARE(below, 2);
+    QCOMPARE(view_->tree()->currentItem(), CompanyTree::Item(At(1).treeItem));
+    QCOMPARE(CompanyTree::Item(At(1).treeItem)->childCount(), 2);  // its own and the copy
+
+    // Under the fourth tier's parent a branch of two does not fit.
+    const CVoklatuDoc::CompanyList before = doc_.companies;
+    prompts.fileNames = {file};
+    int third = 0;
+    for (const CompanyRecord& r : doc_.companies) {
+      if (r.tier == 3) break;
+      ++third;
+    }
+    Select(third);
+    actions_->ImportFromProject();
+    QVERIFY(prompts.messages.last().contains(QStringLiteral("五次下請会社は、作成できません")));
+    QCOMPARE(doc_.companies.size(), before.size());
+  }
+
+  void csvOutAndInUnderTheSelectedCompany() {
+    FakePrompts prompts;
+    dialogs_.csvName = dir_.filePath(QStringLiteral("out.csv"));
+    actions_->ExportCsv();
+    QVERIFY(QFile(dialogs_.csvName).size() > 1000);
+
+    QFile csv(dir_.filePath(QStringLiteral("two.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(
+        "name,companyId,parentId,text.81\r\n"
+        "\xE8\xA6\xAA\xE4\xBC\x9A\xE7\xA4\xBE,a,x,03\r\n"    // 親会社
+        "\xE5\xAD\x90\xE4\xBC\x9A\xE7\xA4\xBE,b,a,04\r\n");  // 子会社
+    csv.close();
+    dialogs_.csvName = csv.fileName();
+    Select(2);  // tier 2: the pair becomes tiers 3 and 4
+    actions_->ImportCsv();
+    QCOMPARE(doc_.companies.size(), std::size_t{7});
+    std::map<std::string, const CompanyRecord*> byName;
+    for (const CompanyRecord& r : doc_.companies) byName[Utf8(r.name)] = &r;
+    QCOMPARE(byName["親会社"]->tier, 3);
+    QCOMPARE(byName["子会社"]->tier, 4);
+    QCOMPARE(byName["子会社"]->parentId, byName["親会社"]->companyId);
+    QCOMPARE(byName["子会社"]->text[tf::Telephone], std::string("04"));
+
+    // A bad cell: the message names it and nothing comes in.
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("name,num.13\r\nA,x\r\n");
+    csv.close();
+    actions_->ImportCsv();
+    QVERIFY2(prompts.messages.last().contains(QStringLiteral("2行目 B列（警備会社）")),
+             qPrintable(prompts.messages.last()));
+    QCOMPARE(doc_.companies.size(), std::size_t{7});
+  }
+
+  void libraryWindowSearchesEditsAndDeletes() {
+    FakePrompts prompts;
+    CompanyLibrary library;
+    QVERIFY(library.Open(location_));
+    for (const auto& [index, name, address] :
+         {std::tuple{1, "山田建設", "東京都港区"}, std::tuple{2, "ＡＢＣ設備", "大阪府大阪市"},
+          std::tuple{3, "abc 工業", "東京都中央区"}}) {
+      CompanyRecord r = sample::Company(index, 1, nullptr);
+      r.name = Sjis(name);
+      r.text[tf::CompanyAddress] = Sjis(address);
+      if (index == 1) r.text[tf::License1Trades] = std::string(20, '0') + "1" + std::string(7, '0');
+      QVERIFY(library.Store(r, QString(), false).status == CompanyLibrary::Stored::Added);
+    }
+    LibraryWindow window(nullptr, library, entry_, true);
+    QCOMPARE(window.ShownNames(), QStringList({"abc 工業", "山田建設", "ＡＢＣ設備"}));
+    QTest::keyClicks(window.searchBox(), QStringLiteral("abc"));
+    QCOMPARE(window.ShownNames(), QStringList({"abc 工業", "ＡＢＣ設備"}));
+    window.searchBox()->setText(QStringLiteral("東京都"));
+    QCOMPARE(window.ShownNames(), QStringList({"abc 工業", "山田建設"}));
+    window.tradeBox()->setCurrentIndex(21);  // 熱
+    QCOMPARE(window.ShownNames(), QStringList({"山田建設"}));
+    QVERIFY(window.preview()->text().contains(QStringLiteral("東京都港区")));
+    const qint64 id = *window.SelectedId();
+
+    entry_.answers = {true};
+    entry_.edit = [](std::string&, CompanyRecord& r) { r.text[tf::Telephone] = "099"; };
+    window.EditSelected();
+    QCOMPARE(library.Entry(id)->record.text[tf::Telephone], std::string("099"));
+    prompts.okCancelAnswers = {true};
+    window.DeleteSelected();
+    QVERIFY(
+        prompts.messages.last().contains(QStringLiteral("「山田建設」を協力会社マスタから削除")));
+    QVERIFY(!library.Entry(id));
+    QVERIFY(window.ShownNames().isEmpty());
+    window.tradeBox()->setCurrentIndex(0);
+    window.searchBox()->clear();
+    QCOMPARE(window.ShownNames().size(), 2);
+  }
+};
+
+QTEST_MAIN(LibraryActionsTest)
+#include "library_actions_test.moc"

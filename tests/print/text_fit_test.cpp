@@ -1,0 +1,90 @@
+// Texts fitted into the cells of a page: condensed just enough, a smaller
+// font below half, closer steps down a column, and nothing else touched.
+#include "print/text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include "model/sjis.h"
+
+namespace {
+
+DrawOp TextOp(int x, int y, FormFont font, const std::string& utf8) {
+  return {DrawOp::Kind::Text, x, y, 0, 0, font, Sjis(utf8)};
+}
+DrawOp BoxOp(int x, int y, int w, int h) { return {DrawOp::Kind::Box, x, y, w, h}; }
+DrawOp LineOp(int x, int y, int dx, int dy) { return {DrawOp::Kind::Line, x, y, dx, dy}; }
+
+// The text op after fitting it on a page with the given rules.
+DrawOp Fitted(DrawOp text, std::vector<DrawOp> rules) {
+  rules.push_back(text);
+  FitTexts(rules);
+  return rules.back();
+}
+
+}  // namespace
+
+TEST(TextFit, LinesOfTextInABox) {
+  // A box 1000 wide from x 0; 9-point cells are 90 twips a byte.
+  const std::vector<DrawOp> box = {BoxOp(0, -100, 1000, -400)};
+  const struct {
+    int x;
+    const char* text;
+    FormFont font;
+    int scale;
+    FormFont fittedFont;
+  } cases[] = {
+      {100, "ＡＢＣＤＥ", FormFont::Pt9, 100, FormFont::Pt9},   // 900 wide: ends on the edge
+      {100, "ＡＢＣＤＥ半", FormFont::Pt9, 83, FormFont::Pt9},  // 1080 into 900
+      {100, "ＡＢＣＤＥＦＧＨＩ", FormFont::Pt9, 55, FormFont::Pt9},
+      // 2160 into 900 is 41 %: 7 points (70 a byte, 1680) at 53 %.
+      {100, "ＡＢＣＤＥＦＧＨＩＪＫＬ", FormFont::Pt9, 53, FormFont::Pt7},
+      // Even 5 points at half is too wide: 5 points, condensed further.
+      {100, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", FormFont::Pt9, 30,
+       FormFont::Pt5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DrawOp op = Fitted(TextOp(c.x, -200, c.font, c.text), box);
+    EXPECT_EQ(op.scale, c.scale);
+    EXPECT_EQ(op.font, c.fittedFont);
+    EXPECT_EQ(op.x, c.x);
+    EXPECT_EQ(op.y, -200);
+    EXPECT_LE(op.x + TextExtent(op), 1000);
+  }
+}
+
+TEST(TextFit, OnlyTheEdgeItsRowMeets) {
+  const DrawOp text = TextOp(100, -200, FormFont::Pt9, "ＡＢＣＤＥＦＧＨＩＪ");  // to 1900
+  // A rule that ends above the text's middle row, one left of it, and none
+  // at all: the text stays as drawn.
+  EXPECT_EQ(Fitted(text, {LineOp(1000, -100, 0, -140)}).scale, 100);
+  EXPECT_EQ(Fitted(text, {LineOp(100, -100, 0, -400), LineOp(50, -100, 0, -400)}).scale, 100);
+  EXPECT_EQ(Fitted(text, {}).scale, 100);
+  // The nearest of several rules, whichever comes first in the list.
+  const DrawOp op = Fitted(
+      text, {LineOp(1500, -100, 0, -400), LineOp(1000, -500, 0, 400), BoxOp(0, 0, 5000, -900)});
+  EXPECT_EQ(op.scale, 50);
+  EXPECT_EQ(op.x + TextExtent(op), 1000);
+}
+
+TEST(TextFit, ColumnsGetACloserStep) {
+  // A 6-point column (120 a character) from y −100 in the strip above a rule
+  // at −1300 that crosses its middle (x 300 − 60).
+  const std::vector<DrawOp> rule = {LineOp(0, -1300, 1000, 0)};
+  const DrawOp ten = Fitted(TextOp(300, -100, FormFont::Vertical6, "一二三四五六七八九十"), rule);
+  EXPECT_EQ(ten.scale, 100);  // 1200 long: ends on the rule
+  const DrawOp more =
+      Fitted(TextOp(300, -100, FormFont::Vertical6, "一二三四五六七八九十ab"), rule);
+  EXPECT_EQ(more.scale, 90);  // 1320 into 1200
+  EXPECT_EQ(more.font, FormFont::Vertical6);
+  EXPECT_GE(more.y - TextExtent(more), -1300);
+  // A rule beside the column, not under it, is no edge.
+  EXPECT_EQ(Fitted(TextOp(1300, -100, FormFont::Vertical6, std::string(40, 'a')), rule).scale, 100);
+}
+
+TEST(TextFit, TheOpsLineSaysTheScale) {
+  DrawOp op = TextOp(100, -200, FormFont::Pt9, "ＡＢ");
+  EXPECT_EQ(OpLine(op), "text 100 -200 9 \"ＡＢ\"");
+  op.scale = 83;
+  EXPECT_EQ(OpLine(op), "text 100 -200 9 \"ＡＢ\" 83");
+}

@@ -1,6 +1,8 @@
 #include "app/help_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -46,6 +48,19 @@ HelpWindow* HelpWindow::Show(const QString& topic, const QString& section) {
   if (!window) {
     window = new HelpWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  // A modal dialog blocks every window but its own: asked from one, the
+  // window belongs to it while it is open, and stands alone again after.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == window) modal = nullptr;
+  if (window->parentWidget() != modal) {
+    window->setParent(modal, Qt::Window);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      QObject::connect(dialog, &QDialog::finished, window, [w = window.data(), dialog] {
+        if (w->parentWidget() != dialog) return;
+        w->setParent(nullptr, Qt::Window);
+        w->show();
+      });
   }
   window->Open(topic.isEmpty() ? QStringLiteral("README.md") : topic, section);
   window->show();

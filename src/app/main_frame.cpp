@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,13 +14,16 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/edition_setting.h"
 #include "app/help_window.h"
 #include "app/recent_files.h"
+#include "check/calendar.h"
 #include "library/library_actions.h"
 #include "library/library_dialogs.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
 #include "print/qt/print_jobs.h"
+#include "view/check_window.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -53,6 +57,8 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   connect(view_, &CVoklatuView::saveFileRequested, this, [this] { sequence_.Save(this); });
   connect(view_, &CVoklatuView::exitRequested, this, &QWidget::close, Qt::QueuedConnection);
   connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
+  connect(view_, &CVoklatuView::checkRequested, this, &CMainFrame::ShowChecks);
+  connect(view_, &CVoklatuView::documentEdited, this, &CMainFrame::UpdateCheckCounts);
 }
 
 CMainFrame::~CMainFrame() { doc_.onModifiedChanged = nullptr; }
@@ -91,10 +97,25 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  BuildEditionMenu(print->addMenu(QStringLiteral("様式")));
+  print->addSeparator();
   print->addAction(QString::fromUtf8(kSavePdfText), this,
                    [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
-                   [this] { ExportAllWithProgress(this, doc_); });
+                   [this] { ExportAllWithProgress(this, doc_, view_->printJobs().edition()); });
+
+  QMenu* checks = menuBar()->addMenu(QStringLiteral("ﾁｪｯｸ(&K)"));
+  checks->addAction(QStringLiteral("チェック(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                    &CMainFrame::ShowChecks);
+  checks->addSeparator();
+  checks->addAction(QStringLiteral("チェック結果を印刷"), this,
+                    [this] { view_->printJobs().PrintCheckList(view_); });
+  checks->addAction(QStringLiteral("施工体制確認一覧表を印刷"), this,
+                    [this] { view_->printJobs().PrintOverview(view_); });
+  checks->addAction(QStringLiteral("施工体制確認一覧表をCSVで保存..."), this, [this] {
+    ShowChecks();
+    checks_->SaveOverviewCsv();
+  });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
@@ -112,6 +133,23 @@ void CMainFrame::BuildMenus() {
   addAction(filePrint);
 }
 
+void CMainFrame::BuildEditionMenu(QMenu* menu) {
+  auto* group = new QActionGroup(menu);
+  const Edition stored = StoredEdition();
+  view_->printJobs().SetEdition(stored);
+  for (auto [edition, text] :
+       {std::pair{Edition::Current, "現行様式"}, std::pair{Edition::Classic, "Ver1.4様式"}}) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setChecked(edition == stored);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, edition] {
+      StoreEdition(edition);
+      view_->printJobs().SetEdition(edition);
+    });
+  }
+}
+
 void CMainFrame::BuildEditMenu() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   QAction* undo = view_->undoStack()->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
@@ -126,6 +164,8 @@ void CMainFrame::BuildEditMenu() {
 void CMainFrame::BuildStatusBar() {
   statusBar()->setSizeGripEnabled(true);
   statusBar()->addWidget(new QLabel(QStringLiteral("ﾚﾃﾞｨ")), 1);
+  checkCounts_ = new QLabel;
+  statusBar()->addPermanentWidget(checkCounts_);
   // The lock states cannot be read here, so the indicators stay greyed.
   for (const char* indicator : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(QString::fromUtf8(indicator));
@@ -135,6 +175,18 @@ void CMainFrame::BuildStatusBar() {
     pane->setEnabled(false);
     statusBar()->addPermanentWidget(pane);
   }
+}
+
+void CMainFrame::ShowChecks() {
+  if (checks_ == nullptr) checks_ = new CheckWindow(doc_, *view_, this);
+  checks_->Refresh();
+  checks_->show();
+  checks_->raise();
+  checks_->activateWindow();
+}
+
+void CMainFrame::UpdateCheckCounts() {
+  checkCounts_->setText(CountsLabel(CheckProject(doc_.companies, TodayDate())));
 }
 
 void CMainFrame::OnInitialUpdate() {
@@ -154,8 +206,11 @@ void CMainFrame::ShrinkToFit() {
 }
 
 void CMainFrame::UpdateCaption() {
+  sequence_.FollowDocument();  // a new project gives up the lock of the file before
   // "[*]" shows as "*" while the project has unsaved changes.
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  const QString readOnly = sequence_.readOnly() ? QStringLiteral(" [読み取り専用]") : QString();
+  setWindowTitle(QString::fromStdString(doc_.Title()) + readOnly +
+                 QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
   setWindowModified(doc_.IsModified());
 }
 

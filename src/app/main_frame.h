@@ -8,6 +8,8 @@
 
 class CVoklatuDoc;
 class CVoklatuView;
+class CheckWindow;
+class QLabel;
 class EntryDialogs;
 class LibraryActions;
 class RecentFiles;
@@ -35,6 +37,12 @@ class CMainFrame : public QMainWindow {
   void OpenHandedOver(QString path);
   void OpenRecent(int index);
 
+  // 「チェック」 (Ctrl+K): the window of the checks, made on first use.
+  void ShowChecks();
+  CheckWindow* checkWindow() const { return checks_; }
+  // The counts per severity in the status bar.
+  QLabel* checkCounts() const { return checkCounts_; }
+
   void UpdateCaption();
   void UpdateRecentMenu();
   QMenu* fileMenu() const { return fileMenu_; }
@@ -45,16 +53,21 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 印刷 → 様式: the edition of the sheets, as the settings keep it.
+  void BuildEditionMenu(QMenu* menu);
   // 元に戻す and やり直し of the view's undo stack.
   void BuildEditMenu();
   void BuildStatusBar();
   void ShrinkToFit();
+  void UpdateCheckCounts();
 
   CVoklatuDoc& doc_;
   RecentFiles& recent_;
   DocumentSequence sequence_;
   CVoklatuView* view_;
   LibraryActions* library_ = nullptr;
+  CheckWindow* checks_ = nullptr;
+  QLabel* checkCounts_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QAction* noRecentAction_ = nullptr;
   QList<QAction*> recentActions_;

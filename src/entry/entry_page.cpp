@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "entry/edit_box.h"
+#include "entry/photo_box.h"
 #include "model/extension_fields.h"
+#include "model/field_hints.h"
 #include "model/sjis.h"
 
 namespace {
@@ -64,6 +66,7 @@ struct EntryPage::Item {
   std::unique_ptr<OptionBoxes> options;
   EditBox* edit = nullptr;
   QCheckBox* check = nullptr;
+  PhotoBox* photo = nullptr;
   std::unique_ptr<DateBoxes> date;
   std::unique_ptr<ChoicePair> choice;
   std::unique_ptr<TradeBoxes> trades;
@@ -72,7 +75,7 @@ struct EntryPage::Item {
   std::unique_ptr<ContractPriceBoxes> price;
 };
 
-EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows)
+EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows, int tier)
     : QWidget(parent) {
   for (const Row& row : rows) {
     auto item = std::make_unique<Item>();
@@ -130,6 +133,7 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
         MakeExtBox(*item, du);
         break;
     }
+    SetHints(*item, tier);
     items_.push_back(std::move(item));
   }
 }
@@ -142,9 +146,11 @@ void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
   const ExtFieldInfo& field = *item.ext;
   const QString label = Label(field.label);
   switch (field.kind) {
+    case ExtKind::Photo:
+      item.photo = new PhotoBox(this, du, row.x, row.y, label);
+      break;
     case ExtKind::Text:
-    case ExtKind::Digits:
-    case ExtKind::Photo: {
+    case ExtKind::Digits: {
       const int width = row.w > 0 ? std::min(row.w, ExtBoxUnits(field)) : ExtBoxUnits(field);
       item.edit = new EditBox(this, du.Rect(row.x, row.y, width, kEditHeight), label);
       item.edit->SetByteCapacity(field.length);
@@ -167,6 +173,85 @@ void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
   }
 }
 
+const char* HintOf(Field field, int tier) {
+  switch (field.kind) {
+    case Field::Name:
+      return CompanyNameHint();
+    case Field::ProjectName:
+      return ProjectNameHint();
+    case Field::Text:
+      return TextFieldHint(field.index, tier);
+    case Field::Num:
+      return NumFieldHint(field.index, tier);
+    case Field::Ext:
+      return ExtFieldHint(field.ext);
+    case Field::None:
+      break;
+  }
+  return nullptr;
+}
+
+QString BoxTooltip(const char* hint, const EditBox* box) {
+  const QString tip = QString::fromUtf8(hint);
+  if (box == nullptr || box->byteCapacity() <= 0) return tip;
+  return tip + QStringLiteral("［") + box->LimitText() + QStringLiteral("］");
+}
+
+void EntryPage::SetHints(const Item& item, int tier) {
+  const Row& row = item.row;
+  const auto hint = [tier](Field field) { return HintOf(field, tier); };
+  const auto tip = [](QWidget* box, const char* text) {
+    if (box != nullptr && text != nullptr)
+      box->setToolTip(BoxTooltip(text, qobject_cast<EditBox*>(box)));
+  };
+  switch (row.kind) {
+    case RowKind::Edit:
+      tip(item.edit, hint(row.field));
+      break;
+    case RowKind::Date:
+      // The year, month and day boxes take two digits each: the hint says enough.
+      for (QWidget* box : std::initializer_list<QWidget*>{item.date->era, item.date->year,
+                                                          item.date->month, item.date->day})
+        box->setToolTip(QString::fromUtf8(hint(row.field)));
+      break;
+    case RowKind::Choice:
+      tip(item.choice->first, hint(row.field));
+      tip(item.choice->second, hint(row.field));
+      break;
+    case RowKind::Check:
+      tip(item.check, hint(row.field));
+      break;
+    case RowKind::Trades:
+      for (QCheckBox* box : item.trades->boxes) tip(box, hint(row.field));
+      break;
+    case RowKind::Qualification:
+      tip(item.slot->list, hint(T(row.slot.code)));
+      tip(item.slot->subItems, hint(T(row.slot.subCode)));
+      tip(item.slot->number, hint(T(row.slot.number)));
+      tip(item.slot->other, hint(T(row.slot.number)));
+      break;
+    case RowKind::Rank:
+      tip(item.rank->list, hint(row.field));
+      break;
+    case RowKind::ContractPrice:
+      tip(item.price->pair.first, hint(N(nf::PriceKind)));
+      tip(item.price->pair.second, hint(N(nf::PriceKind)));
+      tip(item.price->lumpSum, hint(T(tf::ContractAmount)));
+      tip(item.price->total, hint(T(tf::ContractAmount)));
+      tip(item.price->unitPrice, hint(T(tf::UnitPrice)));
+      break;
+    case RowKind::Ext:
+      tip(item.edit, hint(row.field));
+      tip(item.check, hint(row.field));
+      if (item.photo) item.photo->SetHint(QString::fromUtf8(hint(row.field)));
+      if (item.options)
+        for (QCheckBox* box : item.options->boxes) tip(box, hint(row.field));
+      break;
+    default:
+      break;
+  }
+}
+
 void EntryPage::Show(EntryData& data) {
   CompanyRecord& record = data.record;
   for (const auto& item : items_) {
@@ -178,6 +263,7 @@ void EntryPage::Show(EntryData& data) {
         if (item->options)
           item->options->Show(item->shownOption = ExtChoiceIndex(record, *item->ext));
         if (item->check) item->check->setChecked(item->shownCheck = value == "1");
+        if (item->photo) item->photo->ShowBytes(value);
         break;
       }
       case RowKind::Edit:
@@ -228,6 +314,8 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
         }
         if (item->check && item->check->isChecked() != item->shownCheck)
           SetExt(record, item->ext->name, item->check->isChecked() ? "1" : "");
+        if (item->photo && item->photo->IsChanged())
+          SetExt(record, item->ext->name, item->photo->ReadBytes());
         break;
       case RowKind::Edit: {
         std::string value = item->edit->ReadBytes();
@@ -330,6 +418,10 @@ EditBox* EntryPage::ExtEditOf(const char* name) const {
 QCheckBox* EntryPage::ExtCheckOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));
   return item ? item->check : nullptr;
+}
+PhotoBox* EntryPage::ExtPhotoOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->photo : nullptr;
 }
 OptionBoxes* EntryPage::ExtOptionsOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));

@@ -45,10 +45,7 @@ QStringList EntryTexts(QMenu* menu) {
   return texts;
 }
 
-QString SamplePath() {
-  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                         QStringLiteral("/../../examples/sample.vkt"));
-}
+QString SamplePath() { return SampleCopy(); }
 
 // A frame over its own document, with prompts and dialogs answered by fakes.
 struct Frame {
@@ -80,26 +77,30 @@ class MainFrameTest : public QObject {
     QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾁｪｯｸ(&K)", "ﾍﾙﾌﾟ(&H)"}));
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "CSV に書き出し...",
-                          "協力会社マスタ...", "協力会社マスタの場所...", "-", "最近使ったﾌｧｲﾙ", "-",
-                          "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-",
+                          "CSV に書き出し...", "協力会社マスタ...", "協力会社マスタの場所...", "-",
+                          "最近使ったﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()),
              (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
     QCOMPARE(EntryTexts(top[2]->menu()),
-             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
-                          "全帳票をPDFに書き出し..."}));
-    QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "様式", "-",
+                          "PDFに保存...", "全帳票をPDFに書き出し..."}));
+    QCOMPARE(EntryTexts(top[3]->menu()),
+             (QStringList{"チェック(&K)\tCtrl+K", "-", "チェック結果を印刷",
+                          "施工体制確認一覧表を印刷", "施工体制確認一覧表をCSVで保存..."}));
+    QCOMPARE(EntryTexts(top[4]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
     QVERIFY(hasPrintShortcut);
     QStringList panes;
     for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) panes << label->text();
-    QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL"}));
+    QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "エラー 0 件　警告 0 件　確認 0 件", "ｶﾅ", "CAP", "NUM",
+                                 "SCRL"}));
   }
 
   void exportAllEntryWritesEveryFormIntoTheChosenFolder() {
@@ -114,6 +115,32 @@ class MainFrameTest : public QObject {
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 3 + static_cast<int>(doc.companies.size()));
     QVERIFY(!prompts.messages.isEmpty());
+  }
+
+  void editionMenuChoosesTheSheetsAndIsKept() {
+    auto editions = [](CMainFrame& frame) {
+      for (QAction* top : frame.menuBar()->actions())
+        if (top->text() == QStringLiteral("印刷"))
+          for (QAction* a : top->menu()->actions())
+            if (a->menu() && a->text() == QStringLiteral("様式")) return a->menu()->actions();
+      return QList<QAction*>();
+    };
+    {
+      Frame f;
+      const QList<QAction*> entries = editions(f.frame);
+      QCOMPARE(entries.size(), 2);
+      QCOMPARE(entries[0]->text(), QStringLiteral("現行様式"));
+      QCOMPARE(entries[1]->text(), QStringLiteral("Ver1.4様式"));
+      QVERIFY(entries[0]->isChecked() && !entries[1]->isChecked());  // current by default
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Current);
+      entries[1]->trigger();
+      QVERIFY(!entries[0]->isChecked() && entries[1]->isChecked());
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
+    }
+    // A new window starts with the edition chosen last.
+    Frame f;
+    QVERIFY(editions(f.frame)[1]->isChecked());
+    QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
   }
 
   void frameShrinksToTheFormAndNeverGrows() {

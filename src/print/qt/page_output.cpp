@@ -99,10 +99,9 @@ bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
   // A page at a time: no more than one page's ops are held.
   const int pages = JobPageCount(job);
   for (int page = 1; page <= pages; ++page) {
-    RecordingCanvas canvas;
-    canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
-    DrawFormPage(canvas, job, page);
-    const std::string text = PageOpsText(canvas.Pages().back(), page);
+    const RecordedPage recorded{PaperOf(job.printMode), OrientationOf(job.printMode),
+                                RecordJobPage(job, page)};  // its texts fitted
+    const std::string text = PageOpsText(recorded, page);
     if (toStdout) {
       std::fwrite(text.data(), 1, text.size(), stdout);
     } else {
@@ -110,5 +109,17 @@ bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
     }
   }
   if (toStdout) return std::fflush(stdout) == 0;
+  return output.Commit(error);
+}
+
+bool WriteJobCsv(const FormJob& job, const QString& path, QString& error) {
+  const std::string text = ListCsv(job.list);
+  if (path == QLatin1String("-")) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0;
+  }
+  ReplacingOutput output(path);
+  if (!output.Open(error)) return false;
+  output.Device().write(text.data(), static_cast<qint64>(text.size()));
   return output.Commit(error);
 }

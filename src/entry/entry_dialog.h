@@ -9,6 +9,7 @@
 
 #include "entry/entry_page.h"
 #include "model/company_record.h"
+#include "model/field_ref.h"
 
 class QLabel;
 class QPushButton;
@@ -42,6 +43,13 @@ class EntryDialog : public QDialog {
   void ShowHelp();
   // The guide's topic (file in docs/manual) that explains this dialog's pages.
   const QString& helpTopic() const { return helpTopic_; }
+
+  // Opens on the page (from 1) of the field's box with the box focused; the
+  // box is looked for on the other pages when that page has none. Without a
+  // box anywhere, the page alone comes up. False when no box was found.
+  bool ShowBox(int page, const FieldRef& field);
+  // The box that edits a field on a page, nullptr for none.
+  QWidget* BoxOf(int pageIndex, const FieldRef& field) const;
 
  protected:
   EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,

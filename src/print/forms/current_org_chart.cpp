@@ -119,7 +119,8 @@ constexpr Row kCompanyBox[] = {
     {PutText, 1950, -2250, 0, 0, Text(tf::ChiefName), Pt9},
     {PutText, 1950, -2600, 0, 0, Text(tf::Spec1Name), Pt9},
     {PutText, 1950, -2950, 0, 0, Text(tf::Spec1Work1), Pt9},
-    {PutWrappedColumns, 220, -100, 40, 2, Text(tf::WorkContent), Vertical6, 130},
+    // Columns read from right to left, as vertical writing does.
+    {PutWrappedColumns, 350, -100, 40, 2, Text(tf::WorkContent), Vertical6, -130},
     {PutEraDate, 750, -3300, 0, 0, Num(nf::PeriodFrom), Pt7},
     {PutEraDate, 2300, -3300, 0, 0, Num(nf::PeriodTo), Pt7},
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "check/calendar.h"
+#include "check/check_sheets.h"
 #include "model/company_index.h"
 #include "model/voklatu_doc.h"
 
@@ -66,6 +68,15 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
             BuildChainOfRecord(doc, index, *job.sheetCompany, EmptySlotsOf(job.edition));
       break;
     }
+    case CheckList:
+    case Overview: {
+      const std::int32_t today = TodayDate();
+      const CheckReport report = CheckProject(doc.companies, today);
+      job.list = job.printMode == CheckList
+                     ? FindingsSheet(report, doc.projectName, today)
+                     : OverviewSheet(doc.companies, report, doc.projectName, today);
+      break;
+    }
     default:
       job.chainList.clear();
       job.rows.clear();
@@ -74,6 +85,7 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
+  if (IsCheckList(job.printMode)) return ListPageCount(job.list);
   const std::size_t rows = IsProjectForm(job.printMode) ? job.rows.size() : job.chainList.size();
   return PageCount(job.printMode, static_cast<int>(rows), job.edition);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -188,25 +189,50 @@ bool Take(const std::string& text, std::size_t& pos, std::string_view word) {
   return true;
 }
 
-// "令和 6年 4月 1日", "令和元年4月1日", "2024年4月1日"; 0 for a blank cell.
-std::optional<std::int32_t> ParseEraDate(const std::string& cell) {
+// "令和 6年 4月 1日", "令和元年4月1日", "2024年4月1日" (0 for a blank cell),
+// checked as the date boxes check the era, year, month and day.
+std::optional<std::string> ReadEraDate(const std::string& cell, std::int32_t& out) {
   const std::string text = Compact(Utf8(cell));
-  if (text.empty()) return 0;
-  static constexpr std::pair<const char*, int> kOffsets[] = {
-      {"令和", 2018}, {"平成", 1988}, {"昭和", 1925}, {"大正", 1911}, {"明治", 1867}};
+  out = 0;
+  if (text.empty()) return std::nullopt;
+  const char* const kUnreadable = "日付として読めません（例: 令和 6年 4月 1日）。";
   std::size_t pos = 0;
-  int offset = 0;
-  for (const auto& [era, add] : kOffsets)
-    if (Take(text, pos, era)) offset = add;
-  std::optional<int> year = Take(text, pos, "元") ? std::optional<int>(1) : Digits(text, pos, 4);
-  if (!year || !Take(text, pos, "年")) return std::nullopt;
-  const auto month = Digits(text, pos, 2);
-  if (!month || !Take(text, pos, "月")) return std::nullopt;
-  const auto day = Digits(text, pos, 2);
-  if (!day || !Take(text, pos, "日") || pos != text.size()) return std::nullopt;
-  const int y = *year + offset;
-  if (!IsCalendarDate(y, *month, *day) || y > 9999) return std::nullopt;
-  return y * 10000 + *month * 100 + *day;
+  std::string era;
+  for (const std::string& name : FullEraList())
+    if (!name.empty() && Take(text, pos, Utf8(name))) era = name;
+  auto part = [&](const char* unit) -> std::optional<std::string> {
+    const std::size_t start = pos;
+    if (std::string_view(unit) == "年" && Take(text, pos, "元")) {
+      if (!Take(text, pos, unit)) return std::nullopt;
+      return std::string("1");
+    }
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+    if (pos == start || !Take(text, pos, unit)) return std::nullopt;
+    return text.substr(start, pos - start - std::strlen(unit));
+  };
+  const auto year = part("年");
+  const auto month = year ? part("月") : std::nullopt;
+  const auto day = month ? part("日") : std::nullopt;
+  if (!day || pos != text.size()) return kUnreadable;
+  switch (CheckEraDate(era, *year, *month, *day)) {
+    case DateProblem::None:
+      out = JoinEraDate(era, *year, *month, *day);
+      return std::nullopt;
+    case DateProblem::Month:
+      return "月は 1 から 12 までで入力して下さい。";
+    case DateProblem::Day:
+      return "日が正しくありません（" + Utf8(era) + *year + "年" + *month + "月は " +
+             std::to_string(
+                 DaysInMonth(JoinEraDate(era, *year, "1", "1") / 10000, std::stoi(*month))) +
+             " 日までです）。";
+    case DateProblem::OutsideEra:
+      return Utf8(era) + *year + "年" + *month + "月" + *day + "日は、" + Utf8(era) +
+             "の期間にない日付です。";
+    case DateProblem::WesternYear:
+      return "元号を付けるか、西暦を4桁で入力して下さい。";
+    default:
+      return kUnreadable;
+  }
 }
 
 // "2024-04-01", "2024/4/1" or a bare number kept by the date boxes.
@@ -343,9 +369,7 @@ Error ReadNum(int i, const std::string& cell, CompanyRecord& r) {
   const NumFieldInfo& f = NumFieldOf(i);
   std::int32_t& out = r.num[i];
   if (f.kind == FieldKind::DateNumber) {
-    const auto date = ParseEraDate(cell);
-    if (!date) return "日付として読めません（例: 令和 6年 4月 1日）。";
-    out = *date;
+    if (auto problem = ReadEraDate(cell, out)) return problem;
   } else if (f.kind == FieldKind::ChoicePair) {
     if (cell.empty()) {
       out = 0;

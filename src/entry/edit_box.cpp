@@ -42,6 +42,9 @@ class EditBoxValidator : public QValidator {
     while (tail < input.size() - head && tail < before.size() - head &&
            input[input.size() - 1 - tail] == before[before.size() - 1 - tail])
       ++tail;
+    // Whole characters only: a surrogate pair is not split between the parts.
+    if (head > 0 && input[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && input[input.size() - tail].isLowSurrogate()) --tail;
     const QString typed = input.mid(head, input.size() - head - tail);
     if (typed.isEmpty()) return Acceptable;
     QString added = typed;

@@ -5,13 +5,11 @@
 #include "model/company_index.h"
 #include "model/voklatu_doc.h"
 
-namespace {}  // namespace
-
 std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const CompanyIndex& index,
-                                        const CompanyRecord& company, EmptySlots empty) {
+                                        const CompanyRecord& company, Edition edition) {
   FormJob job;
-  job.emptySlots = empty;
-  job.chainList = BuildChainOfRecord(doc, index, company, empty);
+  job.edition = edition;
+  job.chainList = BuildChainOfRecord(doc, index, company, EmptySlotsOf(edition));
   job.printMode = SheetMode(side, job.chainList.front().company[3].tier);
   job.projectName = doc.projectName;
   job.sheetCompany = &company;
@@ -20,18 +18,18 @@ std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const 
 }
 
 std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
-                                           EmptySlots empty) {
+                                           Edition edition) {
   const CompanyRecord* s = SelectedCompany(doc, selected);
   if (s == nullptr) return std::nullopt;
-  return SheetJobOfRecord(doc, side, CompanyIndex(doc.companies), *s, empty);
+  return SheetJobOfRecord(doc, side, CompanyIndex(doc.companies), *s, edition);
 }
 
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
-                                         const std::string& companyId, EmptySlots empty) {
+                                         const std::string& companyId, Edition edition) {
   const CompanyIndex index(doc.companies);
   const std::vector<const CompanyRecord*>& holders = index.Holding(companyId);
   if (holders.empty()) return std::nullopt;
-  return SheetJobOfRecord(doc, side, index, *holders.front(), empty);
+  return SheetJobOfRecord(doc, side, index, *holders.front(), edition);
 }
 
 FormJob ProjectJob(int printMode) {
@@ -63,7 +61,8 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
           index.Contains(job.sheetCompany) && job.sheetCompany->companyId == job.sheetCompanyId;
       job.chainList.clear();
       if (present)
-        job.chainList = BuildChainOfRecord(doc, index, *job.sheetCompany, job.emptySlots);
+        job.chainList =
+            BuildChainOfRecord(doc, index, *job.sheetCompany, EmptySlotsOf(job.edition));
       break;
     }
     default:

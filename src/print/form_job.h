@@ -11,19 +11,18 @@ class CVoklatuDoc;
 class CompanyIndex;
 
 // The job of a one-company sheet of the selected company (the mode chosen by
-// its tier); nothing when no company is selected. empty is kept in the job
-// for every later refresh.
+// its tier) in the edition; nothing when no company is selected.
 std::optional<FormJob> SheetJobOfSelection(CVoklatuDoc& doc, SheetSide side, TreeItem selected,
-                                           EmptySlots empty = EmptySlots::NewCompanyDefaults);
+                                           Edition edition = Edition::Current);
 // The same for the first company holding the companyId; nothing when none does.
 std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
                                          const std::string& companyId,
-                                         EmptySlots empty = EmptySlots::NewCompanyDefaults);
+                                         Edition edition = Edition::Current);
 // The same for a record of the document, its orderers found in the index
 // (one index serves every job of an export).
 std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const CompanyIndex& index,
                                         const CompanyRecord& company,
-                                        EmptySlots empty = EmptySlots::NewCompanyDefaults);
+                                        Edition edition = Edition::Current);
 // A project-wide form (modes 7 to 9); its rows are built by RefreshJob.
 FormJob ProjectJob(int printMode);
 

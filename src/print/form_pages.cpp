@@ -64,6 +64,10 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
   }
 }
 
+EmptySlots EmptySlotsOf(Edition edition) {
+  return edition == Edition::Classic ? EmptySlots::NewCompanyDefaults : EmptySlots::Blank;
+}
+
 std::vector<DrawOp> RecordJobPage(const FormJob& job, int page) {
   RecordingCanvas canvas;
   DrawFormPage(canvas, job, page);

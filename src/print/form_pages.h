@@ -16,15 +16,17 @@ struct FormJob {
   // tell it from a record made later in the same place).
   const CompanyRecord* sheetCompany = nullptr;
   std::string sheetCompanyId;
-  // Modes 1-6: what the chain's slots without a company hold. The classic
-  // sheets keep the new-company defaults; a sheet that prints nothing for an
-  // absent company sets Blank where its job is made.
-  EmptySlots emptySlots = EmptySlots::NewCompanyDefaults;
   // The folder of the project's file (local bytes), which the paths of the
   // engineers' photos are relative to; empty for a project without a file.
   std::string projectFolder;
   Edition edition = Edition::Current;  // of modes 1-7
 };
+
+// What the chain's slots without a company hold in a sheet of the edition:
+// an empty record in the current edition, so that a half with no company
+// prints no company data; the classic sheets keep the defaults of a new
+// company (its two authority lines), as they always printed.
+EmptySlots EmptySlotsOf(Edition edition);
 
 // page counts from 1. Modes 1-6 with an empty chainList draw nothing.
 void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page);

@@ -49,8 +49,9 @@ void Replay(const std::vector<DrawOp>& ops, FormCanvas& target);
 
 // The text form of recorded pages, one primitive per line:
 //   page N PAPER ORIENTATION / line X Y DX DY / box X Y W H / oval X Y W H /
-//   text X Y FONT "TEXT" [SCALE]   (FONT 5..16 or v6; TEXT in UTF-8, " and \
-//   escaped; SCALE the percentage of a fitted text, left out at 100) /
+//   text X Y FONT "TEXT" [SCALE]   (FONT 5..16 or v6; TEXT in UTF-8 with the
+//   double quote and the backslash escaped; SCALE the percentage of a fitted
+//   text, left out at 100) /
 //   image X Y W H "PATH"   (PATH quoted as TEXT)
 std::string OpsText(const std::vector<RecordedPage>& pages);
 // One page of it, numbered from 1.

@@ -3,11 +3,11 @@
 // nearest rule or box edge to its right (for a column of the vertical font:
 // below it) that its middle row (column) meets. Texts of one cell are placed
 // by the forms themselves; some are drawn over the blanks of another (the
-// parentheses of a licence number), so texts are no edges. A text that would cross that edge is condensed (長体) just enough to
-// end there, down to 50 %; below that it is set in the largest smaller font
-// that fits at 50 % or more (the smallest font, condensed further, when none
-// does). A column that would run past its strip gets a closer character step.
-// Texts with no such edge, and texts that fit, are left exactly as drawn.
+// parentheses of a licence number), so texts are no edges. A text that would cross that edge is
+// condensed (長体) just enough to end there, down to 50 %; below that it is set in the largest
+// smaller font that fits at 50 % or more (the smallest font, condensed further, when none does). A
+// column that would run past its strip gets a closer character step. Texts with no such edge, and
+// texts that fit, are left exactly as drawn.
 #include <vector>
 
 #include "print/recording_canvas.h"

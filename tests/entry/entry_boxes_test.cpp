@@ -88,7 +88,8 @@ void EntryBoxesTest::editBoxTakesOnlyWhatFits() {
 
 void EntryBoxesTest::pasteKeepsWhatFits_data() {
   QTest::addColumn<QString>("before");
-  QTest::addColumn<int>("cursor");  // where the paste goes; -1: over the whole text
+  // Where the paste goes; -1: over the whole text, -n: over its last n - 1 units.
+  QTest::addColumn<int>("cursor");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("after");
   QTest::addColumn<bool>("told");
@@ -107,6 +108,10 @@ void EntryBoxesTest::pasteKeepsWhatFits_data() {
                                     << "山田建設株式会社東京" << true;
   QTest::newRow("full box") << "ABCDEFGHIJKLMNOPQRST" << 20 << "X"
                             << "ABCDEFGHIJKLMNOPQRST" << true;
+  // A character beyond the basic plane is never cut in half (its own
+  // code page 932 stand-in, "?", takes one byte).
+  QTest::newRow("over a pair") << "ABCDEFGHIJKLMNOPQRS😀" << -3 << "😁XY"
+                               << "ABCDEFGHIJKLMNOPQRS😁" << true;
 }
 
 void EntryBoxesTest::pasteKeepsWhatFits() {
@@ -118,10 +123,12 @@ void EntryBoxesTest::pasteKeepsWhatFits() {
   box.setGeometry(0, 0, 20 * halfWidth + 6, 20);
   EditBox sized(&page_, box.geometry(), QStringLiteral("会社名"));
   QCOMPARE(sized.byteCapacity(), 20);
+  sized.setText(before);
   QSignalSpy notices(&sized, &EditBox::notice);
-  sized.ShowBytes(Sjis(before.toStdString()));
-  if (cursor < 0)
+  if (cursor == -1)
     sized.selectAll();
+  else if (cursor < 0)
+    sized.setSelection(sized.text().size(), cursor + 1);
   else
     sized.setCursorPosition(cursor);
   QGuiApplication::clipboard()->setText(pasted);

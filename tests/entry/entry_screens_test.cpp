@@ -64,10 +64,18 @@ void EntryScreens::grabPages() {
   sub.num[nf::DirectLabour] = 1;
   sub.text[tf::DirectLabourText] = Sjis("配管工 5名");
   SubEntryDialog filledSub(sub);
+  CompanyRecord taken;
+  taken.tier = 1;
+  InitNewCompany(taken, "2026121811000103");
+  TakeFromParent(taken, prime, Sjis("市民会館改修工事"));
+  taken.num[nf::PeriodFrom] = 20250401;
+  taken.num[nf::PeriodTo] = 20260331;
+  SubEntryDialog inheritedSub(taken, nullptr, true);
   const std::tuple<EntryDialog*, int, const char*> filled[] = {
       {&filledPrime, 0, "prime_filled_page1"},
       {&filledPrime, 2, "prime_filled_page3"},
-      {&filledSub, 3, "sub_filled_page4"}};
+      {&filledSub, 3, "sub_filled_page4"},
+      {&inheritedSub, 0, "sub_inherited_page1"}};
   for (const auto& [dialog, page, name] : filled) {
     dialog->show();
     dialog->tabs()->setCurrentIndex(page);

@@ -186,25 +186,32 @@ std::multiset<std::string> TextsFrom(const RecordedPage& page, int x) {
 
 }  // namespace
 
-// The prime contractor's A3 ledger has no company in its right half: the
-// classic job prints the defaults of a new record there, a job of blank
-// slots prints only the form, and keeps doing so when refreshed.
+// The prime contractor's A3 ledger has no company in its right half. The
+// current edition draws it from an empty record: none of the defaults a new
+// company gets, also when refreshed; the same sheet over default records
+// shows what that leaves out. The classic edition keeps the defaults.
 TEST(FormJob, EmptySlotsOfASheetWithoutItsSubcontractor) {
   CVoklatuDoc doc = SmallProject();
-  const FormJob classic = *SheetJobOfCompany(doc, SheetSide::A3, "P");
-  FormJob blank = *SheetJobOfCompany(doc, SheetSide::A3, "P", EmptySlots::Blank);
-  EXPECT_EQ(blank.printMode, LedgerA3);
-  RefreshJob(blank, doc);
-  EXPECT_EQ(blank.chainList.at(0).company[3], CompanyRecord());
-  EXPECT_EQ(blank.chainList.at(0).company[2].companyId, "P");
+  FormJob current = *SheetJobOfCompany(doc, SheetSide::A3, "P");
+  EXPECT_EQ(current.edition, Edition::Current);
+  RefreshJob(current, doc);
+  EXPECT_EQ(current.printMode, LedgerA3);
+  EXPECT_EQ(current.chainList.at(0).company[3], CompanyRecord());
+  EXPECT_EQ(current.chainList.at(0).company[2].companyId, "P");
+  FormJob withDefaults = current;
+  withDefaults.chainList = BuildChainOfCompany(doc, "P", EmptySlots::NewCompanyDefaults);
+  const FormJob classic = *SheetJobOfCompany(doc, SheetSide::A3, "P", Edition::Classic);
+  EXPECT_EQ(classic.edition, Edition::Classic);
 
   const int rightHalf = 11700;
-  const std::multiset<std::string> withDefaults = TextsFrom(RecordJob(classic).at(0), rightHalf);
-  const std::multiset<std::string> empty = TextsFrom(RecordJob(blank).at(0), rightHalf);
+  const std::multiset<std::string> empty = TextsFrom(RecordJob(current).at(0), rightHalf);
+  const std::multiset<std::string> defaults = TextsFrom(RecordJob(withDefaults).at(0), rightHalf);
+  const std::multiset<std::string> classicTexts = TextsFrom(RecordJob(classic).at(0), rightHalf);
   for (const char* text : {"契約書第10条第2項に関する権限", "書面による"}) {
-    EXPECT_EQ(withDefaults.count(text), 1u) << text;
     EXPECT_EQ(empty.count(text), 0u) << text;
+    EXPECT_EQ(defaults.count(text), 1u) << text;
+    EXPECT_EQ(classicTexts.count(text), 1u) << text;
   }
-  EXPECT_TRUE(std::includes(withDefaults.begin(), withDefaults.end(), empty.begin(), empty.end()));
-  EXPECT_LT(empty.size(), withDefaults.size());
+  EXPECT_TRUE(std::includes(defaults.begin(), defaults.end(), empty.begin(), empty.end()));
+  EXPECT_LT(empty.size(), defaults.size());
 }

@@ -82,6 +82,8 @@ std::vector<std::string> LayoutFaults(const RecordedPage& page) {
       case DrawOp::Kind::Text:
         texts.push_back({&op, TextRect(op)});
         break;
+      case DrawOp::Kind::Image:
+        break;  // drawn inside its ruled frame, which the frame's lines check
     }
   }
   auto onPaper = [&](const Rect& r) {

@@ -69,22 +69,26 @@ CVoklatuDoc FullProject() {
   return doc;
 }
 
-// Every page of every form of the project.
+// Every page of every form of the project, in both editions.
 std::vector<std::pair<QString, std::vector<DrawOp>>> EveryPage(CVoklatuDoc& doc, bool fitted) {
   std::vector<FormJob> jobs;
-  for (int mode : {int(OrgChart), int(EngineersLedger), int(RoleTable)}) {
-    jobs.push_back(ProjectJob(mode));
-    RefreshJob(jobs.back(), doc);
+  for (Edition edition : {Edition::Current, Edition::Classic}) {
+    for (int mode : {int(OrgChart), int(EngineersLedger), int(RoleTable)}) {
+      jobs.push_back(ProjectJob(mode));
+      jobs.back().edition = edition;
+      RefreshJob(jobs.back(), doc);
+    }
+    for (const CompanyRecord& company : doc.companies)
+      for (SheetSide side : {SheetSide::A3, SheetSide::Left, SheetSide::Right})
+        jobs.push_back(*SheetJobOfCompany(doc, side, company.companyId, edition));
   }
-  for (const CompanyRecord& company : doc.companies)
-    for (SheetSide side : {SheetSide::A3, SheetSide::Left, SheetSide::Right})
-      jobs.push_back(*SheetJobOfCompany(doc, side, company.companyId));
   std::vector<std::pair<QString, std::vector<DrawOp>>> pages;
   for (const FormJob& job : jobs)
     for (int page = 1; page <= JobPageCount(job); ++page) {
       RecordingCanvas canvas;
       DrawFormPage(canvas, job, page);
-      const QString name = QStringLiteral("mode %1 %2 page %3")
+      const QString name = QStringLiteral("%1 mode %2 %3 page %4")
+                               .arg(EditionName(job.edition))
                                .arg(job.printMode)
                                .arg(QString::fromStdString(job.sheetCompanyId))
                                .arg(page);

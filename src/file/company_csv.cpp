@@ -189,8 +189,28 @@ bool Take(const std::string& text, std::size_t& pos, std::string_view word) {
   return true;
 }
 
+// "2024-04-01", "2024/4/1" or a bare number kept by the date boxes.
+std::optional<std::int32_t> ParseIsoDate(const std::string& cell) {
+  const std::string text = Compact(cell);
+  if (text.empty()) return 0;
+  std::size_t pos = 0;
+  if (text.find_first_not_of("0123456789") == std::string::npos) {
+    if (text.size() > 9) return std::nullopt;
+    return std::stoi(text);
+  }
+  const auto year = Digits(text, pos, 4);
+  if (!year || pos >= text.size() || (text[pos] != '-' && text[pos] != '/')) return std::nullopt;
+  const char separator = text[pos++];
+  const auto month = Digits(text, pos, 2);
+  if (!month || pos >= text.size() || text[pos++] != separator) return std::nullopt;
+  const auto day = Digits(text, pos, 2);
+  if (!day || pos != text.size() || !IsCalendarDate(*year, *month, *day)) return std::nullopt;
+  return *year * 10000 + *month * 100 + *day;
+}
+
 // "令和 6年 4月 1日", "令和元年4月1日", "2024年4月1日" (0 for a blank cell),
-// checked as the date boxes check the era, year, month and day.
+// checked as the date boxes check the era, year, month and day. A spreadsheet
+// that took the cell for a date may have written it as "2024/4/1": read too.
 std::optional<std::string> ReadEraDate(const std::string& cell, std::int32_t& out) {
   const std::string text = Compact(Utf8(cell));
   out = 0;
@@ -213,7 +233,13 @@ std::optional<std::string> ReadEraDate(const std::string& cell, std::int32_t& ou
   const auto year = part("年");
   const auto month = year ? part("月") : std::nullopt;
   const auto day = month ? part("日") : std::nullopt;
-  if (!day || pos != text.size()) return kUnreadable;
+  if (!day || pos != text.size()) {
+    const auto western =
+        text.find_first_of("-/") != std::string::npos ? ParseIsoDate(text) : std::nullopt;
+    if (!western) return kUnreadable;
+    out = *western;
+    return std::nullopt;
+  }
   switch (CheckEraDate(era, *year, *month, *day)) {
     case DateProblem::None:
       out = JoinEraDate(era, *year, *month, *day);
@@ -233,25 +259,6 @@ std::optional<std::string> ReadEraDate(const std::string& cell, std::int32_t& ou
     default:
       return kUnreadable;
   }
-}
-
-// "2024-04-01", "2024/4/1" or a bare number kept by the date boxes.
-std::optional<std::int32_t> ParseIsoDate(const std::string& cell) {
-  const std::string text = Compact(cell);
-  if (text.empty()) return 0;
-  std::size_t pos = 0;
-  if (text.find_first_not_of("0123456789") == std::string::npos) {
-    if (text.size() > 9) return std::nullopt;
-    return std::stoi(text);
-  }
-  const auto year = Digits(text, pos, 4);
-  if (!year || pos >= text.size() || (text[pos] != '-' && text[pos] != '/')) return std::nullopt;
-  const char separator = text[pos++];
-  const auto month = Digits(text, pos, 2);
-  if (!month || pos >= text.size() || text[pos++] != separator) return std::nullopt;
-  const auto day = Digits(text, pos, 2);
-  if (!day || pos != text.size() || !IsCalendarDate(*year, *month, *day)) return std::nullopt;
-  return *year * 10000 + *month * 100 + *day;
 }
 
 // --- cells of the record ---
@@ -595,7 +602,7 @@ class Reader {
       record.companyId = "row" + std::to_string(row + 1);
     if (!ids_.insert(record.companyId).second)
       return FailAt(row, identity[Col::CompanyId], "会社IDが前の行と重複しています。");
-    if (!QualificationRule(record, row)) return false;
+    if (!QualificationRule(record, row) || !CertificateRule(record, row)) return false;
     result_.companies.push_back(std::move(record));
     return true;
   }
@@ -609,14 +616,31 @@ class Reader {
       const auto position = QualificationRowOfCode(r.text[slot.code]);
       if (!position || *position == 0 || r.text[slot.code] == "999" || !r.text[slot.number].empty())
         continue;
-      std::size_t at = 0;
-      for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c] && columns_[c]->kind == Col::Text &&
-            (columns_[c]->index == slot.number || (at == 0 && columns_[c]->index == slot.code)))
-          at = c;
+      const std::size_t at = ColumnOf(Col::Text, slot.number, Col::Text, slot.code).value_or(0);
       return FailAt(row, at, "資格者番号を入力して下さい。");
     }
     return true;
+  }
+
+  // The prime contractor's 監理技術者 holds 監理技術者証 in the chief
+  // engineer's second slot, as its entry page asks (when the file gives
+  // either field; a file without them leaves both at their defaults).
+  bool CertificateRule(const CompanyRecord& r, std::size_t row) {
+    if (r.tier != 0 || r.num[nf::ChiefKind] != 1 || r.text[tf::ChiefQual2Code] == "001")
+      return true;
+    const auto at = ColumnOf(Col::Text, tf::ChiefQual2Code, Col::Num, nf::ChiefKind);
+    return !at || FailAt(row, *at, "監理技術者証の資格を入力して下さい。");
+  }
+
+  // The column of a field, else of a second one.
+  std::optional<std::size_t> ColumnOf(Col kind, int index, Col otherKind, int otherIndex) const {
+    std::optional<std::size_t> other;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      if (!columns_[c]) continue;
+      if (columns_[c]->kind == kind && columns_[c]->index == index) return c;
+      if (columns_[c]->kind == otherKind && columns_[c]->index == otherIndex) other = c;
+    }
+    return other;
   }
 
   bool utf8_ = false;

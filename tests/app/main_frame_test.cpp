@@ -84,14 +84,19 @@ class MainFrameTest : public QObject {
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-", "CSV に書き出し...",
-                          "協力会社マスタ...", "協力会社マスタの場所...", "-", "最近使ったﾌｧｲﾙ", "-",
-                          "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+                          "名前を付けて保存(&A)...", "Ver1.4形式で保存...", "-",
+                          "CSV に書き出し...", "協力会社マスタ...", "協力会社マスタの場所...", "-",
+                          "最近使ったﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
     QCOMPARE(EntryTexts(top[1]->menu()),
              (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
     QCOMPARE(EntryTexts(top[2]->menu()),
              (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
                           "全帳票をPDFに書き出し..."}));
+    // The company menu ends with the library's commands.
+    const QStringList company = EntryTexts(frame.view()->companyMenu());
+    QCOMPARE(company.mid(company.size() - 7),
+             (QStringList{"-", "下請追加（マスタから選ぶ）...", "マスタに登録", "マスタと比べる...",
+                          "-", "他の工事から取り込む...", "CSV から取り込む..."}));
     QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())

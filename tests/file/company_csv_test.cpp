@@ -75,7 +75,10 @@ CVoklatuDoc::CompanyList Filled() {
   CVoklatuDoc::CompanyList companies = sample::Project(6);
   int variant = 0;
   for (CompanyRecord& r : companies) FillEveryField(r, variant++);
-  companies.front().text[tf::WorkName] = Sjis("本社ビル新築工事");
+  CompanyRecord& prime = companies.front();
+  prime.text[tf::WorkName] = Sjis("本社ビル新築工事");
+  prime.text[tf::ChiefQual2Code] = "001";  // 監理技術者証, as the prime's 監理技術者 needs
+  prime.text[tf::ChiefQual2Sub] = "     ";
   return companies;
 }
 
@@ -162,8 +165,8 @@ TEST(CompanyCsv, FileIsUtf8WithBomTwoHeaderRowsAndValuesAsShown) {
 TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
   const std::string csv = Sjis(
       "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso\r\n"
-      "元請建設,0,100,0,令和６年４月１日,東京都,土建,加入,\r\n"
-      "\"下請,工業\",1,200,100,,大阪府\\x81,,,2024/4/2\r\n");
+      "元請建設,0,100,0,2024/4/1,東京都,土建,加入,\r\n"
+      "\"下請,工業\",1,200,100,令和６年４月２日,大阪府\\x81,,,2024/4/2\r\n");
   const CsvImport read = ReadProjectCsv(csv);
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_EQ(read.companies.size(), 2u);
@@ -207,6 +210,7 @@ TEST(CompanyCsv, EachKindOfBadCellRefusesTheFileAtItsRowAndColumn) {
       {"text.1", "一級魔法使い", "（技術者 資格１）", "資格免許の一覧にない名称"},
       {"text.2", "宇宙土木", "（技術者 資格１ 選択科目）", "選択科目・免許者の一覧にない"},
       {"text.52", "", "（技術者 資格１ 番号）", "資格者番号を入力して下さい"},
+      {"text.3", "１土木", "（技術者 資格２）", "監理技術者証の資格を入力して下さい"},
       {"text.88", "S", "（会社ランク）", "A、B、C、D、E、無"},
       {"ccus.business_id", "12345-6", "（事業者ID）", "半角数字14桁以内"},
       {"ins.pension", "たぶん", "（厚生年金保険）", "加入、未加入、適用除外 のいずれか"},

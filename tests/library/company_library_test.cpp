@@ -29,7 +29,7 @@ CompanyRecord Company(int index, const char* name = nullptr) {
 }
 
 // A second program: stores companies, a given number or without end until
-// killed; exit status 0 when every one was added.
+// killed; exit status 0 when every one was added or found there already.
 int RunWriter(const QString& location) {
   QString error;
   const auto where = ParseLibraryLocation(location, &error);
@@ -38,10 +38,11 @@ int RunWriter(const QString& location) {
   const int first = qEnvironmentVariableIntValue(kFirstVariable);
   const bool endless = !qEnvironmentVariableIsSet(kCountVariable);
   const int count = qEnvironmentVariableIntValue(kCountVariable);
-  for (int i = first; endless || i < first + count; ++i)
-    if (library.Store(Company(i), QStringLiteral("書き込み中の工事"), false).status !=
-        CompanyLibrary::Stored::Added)
+  for (int i = first; endless || i < first + count; ++i) {
+    const auto status = library.Store(Company(i), QStringLiteral("書き込み中の工事"), false).status;
+    if (status != CompanyLibrary::Stored::Added && status != CompanyLibrary::Stored::Unchanged)
       return 4;
+  }
   return 0;
 }
 
@@ -187,17 +188,20 @@ class CompanyLibraryTest : public QObject {
       CompanyLibrary first;
       QVERIFY2(first.Open(location), qPrintable(first.error()));
     }
-    QProcess one, two;
+    // Two store companies of their own, two the same companies.
+    QProcess one, two, three, four;
     StartWriter(one, location, 100, 80);
     StartWriter(two, location, 200, 80);
-    for (QProcess* p : {&one, &two}) {
+    StartWriter(three, location, 500, 40);
+    StartWriter(four, location, 500, 40);
+    for (QProcess* p : {&one, &two, &three, &four}) {
       QVERIFY(p->waitForFinished(60000));
       QCOMPARE(p->exitStatus(), QProcess::NormalExit);
       QCOMPARE(p->exitCode(), 0);  // every store went through, none gave up
     }
     CompanyLibrary library;
     QVERIFY(library.Open(location));
-    QCOMPARE(Count(library), qint64{160});
+    QCOMPARE(Count(library), qint64{200});  // each company once
   }
 
   void aWriterKilledMidwayLeavesItConsistent() {

@@ -136,6 +136,10 @@ class CommandLineTest : public QObject {
     newer.write("VOKLA\tDATA\tVER\t151\nname\n");
     newer.close();
     QFile(dir.filePath("empty.vkt")).open(QIODevice::WriteOnly);
+    QFile utf8(dir.filePath("utf8.vkt"));
+    QVERIFY(utf8.open(QIODevice::WriteOnly));
+    utf8.write(QStringLiteral("VOKLA\tDATA\tVER\t140\n市民会館\n").toUtf8());
+    utf8.close();
     const struct {
       QString file, message;
     } cases[] = {
@@ -144,6 +148,7 @@ class CommandLineTest : public QObject {
          "。"},
         {dir.filePath("empty.vkt"), "役割分担データではありません。"},
         {dir.filePath("missing.vkt"), "見つかりません"},
+        {dir.filePath("utf8.vkt"), "UTF-8 のファイルです"},  // not read as mojibake
     };
     for (const auto& c : cases) {
       const QString out = dir.filePath("out.vkt");

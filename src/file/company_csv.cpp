@@ -602,7 +602,7 @@ class Reader {
       record.companyId = "row" + std::to_string(row + 1);
     if (!ids_.insert(record.companyId).second)
       return FailAt(row, identity[Col::CompanyId], "会社IDが前の行と重複しています。");
-    if (!QualificationRule(record, row) || !CertificateRule(record, row)) return false;
+    if (!QualificationRule(record, row)) return false;
     result_.companies.push_back(std::move(record));
     return true;
   }
@@ -620,16 +620,6 @@ class Reader {
       return FailAt(row, at, "資格者番号を入力して下さい。");
     }
     return true;
-  }
-
-  // The prime contractor's 監理技術者 holds 監理技術者証 in the chief
-  // engineer's second slot, as its entry page asks (when the file gives
-  // either field; a file without them leaves both at their defaults).
-  bool CertificateRule(const CompanyRecord& r, std::size_t row) {
-    if (r.tier != 0 || r.num[nf::ChiefKind] != 1 || r.text[tf::ChiefQual2Code] == "001")
-      return true;
-    const auto at = ColumnOf(Col::Text, tf::ChiefQual2Code, Col::Num, nf::ChiefKind);
-    return !at || FailAt(row, *at, "監理技術者証の資格を入力して下さい。");
   }
 
   // The column of a field, else of a second one.

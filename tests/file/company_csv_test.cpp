@@ -75,10 +75,7 @@ CVoklatuDoc::CompanyList Filled() {
   CVoklatuDoc::CompanyList companies = sample::Project(6);
   int variant = 0;
   for (CompanyRecord& r : companies) FillEveryField(r, variant++);
-  CompanyRecord& prime = companies.front();
-  prime.text[tf::WorkName] = Sjis("本社ビル新築工事");
-  prime.text[tf::ChiefQual2Code] = "001";  // 監理技術者証, as the prime's 監理技術者 needs
-  prime.text[tf::ChiefQual2Sub] = "     ";
+  companies.front().text[tf::WorkName] = Sjis("本社ビル新築工事");
   return companies;
 }
 
@@ -210,7 +207,6 @@ TEST(CompanyCsv, EachKindOfBadCellRefusesTheFileAtItsRowAndColumn) {
       {"text.1", "一級魔法使い", "（技術者 資格１）", "資格免許の一覧にない名称"},
       {"text.2", "宇宙土木", "（技術者 資格１ 選択科目）", "選択科目・免許者の一覧にない"},
       {"text.52", "", "（技術者 資格１ 番号）", "資格者番号を入力して下さい"},
-      {"text.3", "１土木", "（技術者 資格２）", "監理技術者証の資格を入力して下さい"},
       {"text.88", "S", "（会社ランク）", "A、B、C、D、E、無"},
       {"ccus.business_id", "12345-6", "（事業者ID）", "半角数字14桁以内"},
       {"ins.pension", "たぶん", "（厚生年金保険）", "加入、未加入、適用除外 のいずれか"},

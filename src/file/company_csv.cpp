@@ -415,8 +415,10 @@ Error ReadExt(const std::string& name, const std::string& cell, CompanyRecord& r
                  "文字）以内で入力して下さい。";
         break;
       case ExtKind::Digits:
-        if (cell.size() > static_cast<std::size_t>(f->length) ||
-            cell.find_first_not_of("0123456789") != std::string::npos)
+        // Full-width digits become half-width, as in the number boxes.
+        value = Sjis(Compact(Utf8(cell)));
+        if (value.size() > static_cast<std::size_t>(f->length) ||
+            value.find_first_not_of("0123456789") != std::string::npos)
           return "半角数字" + std::to_string(f->length) + "桁以内で入力して下さい。";
         break;
       case ExtKind::Choice: {

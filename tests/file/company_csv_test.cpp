@@ -161,8 +161,8 @@ TEST(CompanyCsv, FileIsUtf8WithBomTwoHeaderRowsAndValuesAsShown) {
 
 TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
   const std::string csv = Sjis(
-      "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso\r\n"
-      "元請建設,0,100,0,2024/4/1,東京都,土建,加入,\r\n"
+      "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso,ccus.business_id\r\n"
+      "元請建設,0,100,0,2024/4/1,東京都,土建,加入,,１２３４５\r\n"
       "\"下請,工業\",1,200,100,令和６年４月２日,大阪府\\x81,,,2024/4/2\r\n");
   const CsvImport read = ReadProjectCsv(csv);
   ASSERT_TRUE(read.ok) << read.error;
@@ -172,6 +172,7 @@ TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
   EXPECT_EQ(prime.num[nf::ContractDate], 20240401);
   EXPECT_EQ(prime.text[tf::License1Trades], "1100000000000000000000000000");
   EXPECT_EQ(Utf8(ExtValue(prime, xf::InsHealth)), "加入");
+  EXPECT_EQ(ExtValue(prime, xf::CcusBusinessId), "12345");
   EXPECT_EQ(Utf8(sub.name), "下請,工業");
   EXPECT_EQ(sub.num[nf::ContractDate], 20240402);
   EXPECT_EQ(sub.text[tf::CompanyAddress], Sjis("大阪府") + "\x81");

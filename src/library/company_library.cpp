@@ -209,7 +209,14 @@ bool CompanyLibrary::Open(const LibraryLocation& location) {
     db.setUserName(location.user);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
   }
-  if (!db.open()) return Fail(QStringLiteral("を開けません。"), db.lastError().text());
+  if (!db.open()) {
+    QString reason = db.lastError().text();
+    if (!sqlite && reason.contains(QLatin1String("password")))
+      reason += QStringLiteral(
+          "\nパスワードは、パスワードファイル（.pgpass、または環境変数 "
+          "PGPASSFILE が示すファイル）に書いて下さい。");
+    return Fail(QStringLiteral("を開けません。"), reason);
+  }
   QString error;
   if (sqlite &&
       (!Run(db, QStringLiteral("PRAGMA journal_mode=WAL"), {}, error) ||

@@ -268,6 +268,20 @@ class CompanyLibraryTest : public QObject {
     QCOMPARE(QFileInfo(path).size(), qint64{4096});
   }
 
+  void aMissingPasswordIsNamed() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend != QLatin1String("postgres")) return;  // a server only
+    const LibraryLocation location = NewLibrary();
+    const QByteArray passwords = qgetenv("PGPASSFILE");
+    qputenv("PGPASSFILE", QFile::encodeName(dir_.filePath(QStringLiteral("no-such-pgpass"))));
+    CompanyLibrary library;
+    const bool opened = library.Open(location);
+    qputenv("PGPASSFILE", passwords);
+    QVERIFY(!opened);
+    QVERIFY2(library.error().contains(QStringLiteral("パスワードファイル（.pgpass")),
+             qPrintable(library.error()));
+  }
+
   void locations() {
     QFETCH_GLOBAL(QString, backend);
     if (backend != QLatin1String("sqlite")) return;  // parsing only, once

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "../tests/file/sample_project.h"
@@ -70,8 +71,31 @@ void BM_RawScan(benchmark::State& state) {
   SetBytes(state);
 }
 
+// Reading against the raw scan in one run: the ratio of their times.
+void BM_ReadPerRawScan(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::string& bytes = Bytes();
+  Clock::duration read{}, scan{};
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    auto separators =
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\t' || c == '\n'; });
+    benchmark::DoNotOptimize(separators);
+    const Clock::time_point t1 = Clock::now();
+    auto result = std::make_unique<ProjectReadResult>(ParseProjectFile(bytes));
+    benchmark::DoNotOptimize(result->companies.size());
+    const Clock::time_point t2 = Clock::now();
+    result.reset();
+    scan += t1 - t0;
+    read += t2 - t1;
+  }
+  state.counters["read_per_raw_scan"] =
+      std::chrono::duration<double>(read) / std::chrono::duration<double>(scan);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadPerRawScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndFreeProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);

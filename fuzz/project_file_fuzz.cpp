@@ -1,27 +1,66 @@
-// Feeds arbitrary bytes to the project file reader. Beyond not crashing, a
-// file that is read must write out as a file that reads back to the same
-// bytes, with no warning that the first read did not have (a warning about
-// the data itself, such as two companies with one number, stays) and the
-// same number of companies.
+// Feeds arbitrary bytes to the project file reader and checks its
+// invariants: a refused file gives nothing but the reason; an accepted file
+// gives records whose written form reads back to the same records (texts as
+// the writer writes them: line breaks and TABs as spaces); warnings are
+// bounded in number, however bad the file.
 #include <cstdint>
 #include <cstdlib>
 
 #include "file/project_file.h"
 
+namespace {
+
+// Ten lines of each kind of warning and a count of the rest, for the six
+// kinds the reader gives.
+constexpr std::size_t kMaxWarnings = 6 * 11;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::string WithoutLineBreaks(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+void CheckSameRecord(const CompanyRecord& read, const CompanyRecord& again) {
+  Check(again.companyId == AsWrittenText(read.companyId));
+  Check(again.parentId == AsWrittenText(read.parentId));
+  Check(again.name == AsWrittenText(read.name));
+  Check(again.tier == read.tier);
+  for (std::size_t i = 0; i < read.text.size(); ++i)
+    Check(again.text[i] == AsWrittenText(read.text[i]));
+  Check(again.num == read.num);
+  Check(again.pathKey == WithoutLineBreaks(read.pathKey));
+  Check(again.ext.size() == read.ext.size());
+  for (std::size_t i = 0; i < read.ext.size(); ++i) {
+    Check(again.ext[i].name == AsWrittenText(read.ext[i].name));
+    Check(again.ext[i].value == AsWrittenText(read.ext[i].value));
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ProjectReadResult read =
       ParseProjectFile(std::string_view(reinterpret_cast<const char*>(data), size));
+  Check(read.warnings.size() <= kMaxWarnings);
+  for (const std::string& warning : read.warnings) Check(!warning.empty());
   if (!read.ok) {
-    if (read.message.empty() || !read.companies.empty()) std::abort();
+    Check(!read.message.empty() && read.companies.empty() && read.projectName.empty() &&
+          read.warnings.empty());
     return 0;
   }
   const std::string written = SerializeProject(read.projectName, read.companies);
   const ProjectReadResult again = ParseProjectFile(written);
-  if (!again.ok || again.warnings.size() > read.warnings.size() ||
-      again.formatVersion !=
-          (NeedsExtendedFormat(read.companies) ? kExtendedFormatVersion : kCurrentFormatVersion) ||
-      again.companies.size() != read.companies.size() ||
-      SerializeProject(again.projectName, again.companies) != written)
-    std::abort();
+  Check(again.ok);
+  Check(again.formatVersion ==
+        (NeedsExtendedFormat(read.companies) ? kExtendedFormatVersion : kCurrentFormatVersion));
+  Check(again.projectName == AsWrittenText(read.projectName));
+  Check(again.companies.size() == read.companies.size());
+  auto a = again.companies.begin();
+  for (const CompanyRecord& r : read.companies) CheckSameRecord(r, *a++);
+  Check(SerializeProject(again.projectName, again.companies) == written);
   return 0;
 }

@@ -85,12 +85,14 @@ const ModeRow kModes[] = {
      .files = "FILE.vkt",
      .text = "帳票をファイルに書き出します\n"
              "FORM: sheet-a3, sheet-left, sheet-right,\n"
-             "      org-chart, engineers, roles",
+             "      org-chart, engineers, roles\n"
+             "--edition: current 現行様式（既定）、classic Ver1.4様式",
      .run = RunExportOne},
     {.name = "export-all",
      .value = "OUTDIR",
      .files = "FILE.vkt",
-     .text = "すべての帳票をフォルダーに書き出します",
+     .text = "すべての帳票をフォルダーに書き出します\n"
+             "--edition: current 現行様式（既定）、classic Ver1.4様式",
      .run = RunExportFolder},
     {.name = "export-csv",
      .value = "OUT.csv",
@@ -121,6 +123,8 @@ const DetailRow kDetails[] = {
     {.name = "form", .value = "FORM", .mode = "export", .required = true},
     {.name = "company", .value = "ID", .mode = "export"},
     {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
+    {.name = "edition", .value = "current|classic", .mode = "export", .choices = true},
+    {.name = "edition", .value = "current|classic", .mode = "export-all", .choices = true},
     {.name = "format", .value = "140", .mode = "convert", .choices = true},
     {.name = "company", .value = "ID", .mode = "library-add", .required = true},
     {.name = "library", .value = "DB", .mode = "library-add"},
@@ -253,6 +257,11 @@ int WithGui(const Invocation& in, const std::function<int()>& job) {
 
 QString Decoded(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
+// --edition, checked against its row's values; the current edition by default.
+Edition EditionOf(const Invocation& in) {
+  return EditionOfName(in.Detail("edition", "current")).value_or(Edition::Current);
+}
+
 int RunExportOne(const Invocation& in) {
   return WithGui(in, [&] {
     ExportRequest request;
@@ -261,6 +270,7 @@ int RunExportOne(const Invocation& in) {
     request.companyId = QString::fromStdString(in.Detail("company"));
     request.format = QString::fromStdString(in.Detail("format", "pdf"));
     request.projectFile = Decoded(in.files.front());
+    request.edition = EditionOf(in);
     const int status = RunExport(request);
     if (status == kExportUsageError) Print(stderr, "\n" + Usage());
     return status;
@@ -268,7 +278,9 @@ int RunExportOne(const Invocation& in) {
 }
 
 int RunExportFolder(const Invocation& in) {
-  return WithGui(in, [&] { return RunExportAll(Decoded(in.value), Decoded(in.files.front())); });
+  return WithGui(in, [&] {
+    return RunExportAll(Decoded(in.value), Decoded(in.files.front()), EditionOf(in));
+  });
 }
 
 int RunExportCsv(const Invocation& in) { return ExportCsvCommand(in.value, in.files.front()); }

@@ -7,6 +7,7 @@
 #include "app/ui_prompts.h"
 #include "file/older_release.h"
 #include "file/project_file.h"
+#include "file/project_lock.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
 
@@ -15,6 +16,12 @@ namespace {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromLocal(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString HolderText(const QString& path, const LockHolder& holder) {
+  return QStringLiteral("「%1」は %2（%3）が %4 から開いています。")
+      .arg(QFileInfo(path).fileName(), QString::fromStdString(holder.user),
+           QString::fromStdString(holder.host), QString::fromStdString(holder.time));
 }
 
 QString ErrorText(const FileResult& result) {
@@ -61,20 +68,51 @@ bool DocumentSequence::OpenWithDialog(QWidget* parent) {
   return !path.isEmpty() && Open(parent, path);
 }
 
+DocumentSequence::~DocumentSequence() { HoldLock({}); }
+
+void DocumentSequence::HoldLock(const std::string& path) {
+  if (!lockedPath_.empty() && lockedPath_ != path) ReleaseProjectLock(lockedPath_);
+  lockedPath_ = path;
+}
+
+void DocumentSequence::FollowDocument() {
+  if (!doc_.PathName().empty()) return;
+  HoldLock({});
+  readOnly_ = false;
+}
+
 bool DocumentSequence::Open(QWidget* parent, const QString& path) {
   if (!SaveModified(parent)) return false;
-  FileResult result = OpenDocumentFile(doc_, LocalPath(path));
+  const std::string local = LocalPath(path);
+  LockHolder holder;
+  const LockState lock = TakeProjectLock(local, holder);
+  const bool newLock = lock == LockState::Taken && local != lockedPath_;
+  const auto giveUp = [&] {
+    if (newLock) ReleaseProjectLock(local);
+    return false;
+  };
+  if (lock == LockState::HeldByOther &&
+      !UiPrompts::Current().OfferReadOnly(
+          parent, HolderText(path, holder) + QStringLiteral("\n読み取り専用で開きますか？")))
+    return false;
+  FileResult result = OpenDocumentFile(doc_, local);
   if (!result.ok && result.utf8) {
     if (!UiPrompts::Current().YesNo(parent,
                                     QStringLiteral("UTF-8 のファイルです。変換して開きますか？")))
-      return false;
-    result = OpenDocumentFile(doc_, LocalPath(path), Utf8Files::Convert);
+      return giveUp();
+    result = OpenDocumentFile(doc_, local, Utf8Files::Convert);
   }
   if (!result.ok) {
+    giveUp();
     UiPrompts::Current().Message(parent, ErrorText(result));
     if (!QFileInfo::exists(path)) recent_.Remove(path);
     return false;
   }
+  // A converted file is not the document's file: it is neither locked nor read-only.
+  const bool ownFile = !doc_.PathName().empty();
+  if (!ownFile) giveUp();
+  readOnly_ = ownFile && lock == LockState::HeldByOther;
+  HoldLock(ownFile && lock == LockState::Taken ? local : std::string());
   // A converted file is no project file: it stays out of the list.
   if (!result.utf8) recent_.Add(path);
   if (onOpened) onOpened();
@@ -88,7 +126,7 @@ bool DocumentSequence::Open(QWidget* parent, const QString& path) {
 }
 
 bool DocumentSequence::Save(QWidget* parent) {
-  if (doc_.PathName().empty()) return SaveAs(parent);
+  if (doc_.PathName().empty() || readOnly_) return SaveAs(parent);
   return SaveTo(parent, FromLocal(doc_.PathName()));
 }
 
@@ -128,11 +166,29 @@ bool DocumentSequence::SaveForOlderRelease(QWidget* parent) {
 }
 
 bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
-  const FileResult result = SaveDocumentFile(doc_, LocalPath(path));
+  const std::string local = LocalPath(path);
+  if (readOnly_ && QFileInfo(path) == QFileInfo(FromLocal(doc_.PathName()))) {
+    UiPrompts::Current().Message(
+        parent, QStringLiteral("「%1」は読み取り専用で開いているため上書き保存できません。別の名前"
+                               "を指定して下さい。")
+                    .arg(QFileInfo(path).fileName()));
+    return false;
+  }
+  LockHolder holder;
+  const LockState lock = TakeProjectLock(local, holder);
+  if (lock == LockState::HeldByOther) {
+    UiPrompts::Current().Message(parent,
+                                 HolderText(path, holder) + QStringLiteral("\n保存できません。"));
+    return false;
+  }
+  const FileResult result = SaveDocumentFile(doc_, local);
   if (!result.ok) {
+    if (lock == LockState::Taken && local != lockedPath_) ReleaseProjectLock(local);
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
+  readOnly_ = false;
+  HoldLock(lock == LockState::Taken ? local : std::string());
   ShowSaveNotice(parent);
   recent_.Add(path);
   if (onSaved) onSaved();

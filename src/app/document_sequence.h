@@ -4,6 +4,7 @@
 // the document, its file and its modified flag as they were.
 #include <QString>
 #include <functional>
+#include <string>
 
 class CVoklatuDoc;
 class RecentFiles;
@@ -12,6 +13,7 @@ class QWidget;
 class DocumentSequence {
  public:
   DocumentSequence(CVoklatuDoc& doc, RecentFiles& recent) : doc_(doc), recent_(recent) {}
+  ~DocumentSequence();  // gives up the project's lock
 
   // "%1 への変更を保存しますか?" for a modified project: true when the work may
   // be replaced (saved, or the user chose not to save), false on Cancel or
@@ -21,13 +23,20 @@ class DocumentSequence {
   bool OpenWithDialog(QWidget* parent);
   // The save prompt, then the file; on failure its message is shown.
   bool Open(QWidget* parent, const QString& path);
-  // Saves under the project's file, or asks for a name when it has none.
+  // Saves under the project's file, or asks for a name when it has none (or
+  // when the project was opened read-only).
   bool Save(QWidget* parent);
   bool SaveAs(QWidget* parent);
   // Writes a copy in version 140 for the older release, after saying which
   // items it drops (OK / Cancel). The document, its file and its modified
   // flag stay as they are.
   bool SaveForOlderRelease(QWidget* parent);
+
+  // Whether the project was opened read-only (someone else has it open): it
+  // cannot be saved over its file.
+  bool readOnly() const { return readOnly_; }
+  // Gives up the lock of a file the document no longer has (a new project).
+  void FollowDocument();
 
   // After a file was read into the document.
   std::function<void()> onOpened;
@@ -36,9 +45,13 @@ class DocumentSequence {
 
  private:
   bool SaveTo(QWidget* parent, const QString& path);
+  // Makes path the locked file (giving up the one before).
+  void HoldLock(const std::string& path);
 
   CVoklatuDoc& doc_;
   RecentFiles& recent_;
+  std::string lockedPath_;  // the file whose lock this window holds
+  bool readOnly_ = false;
 };
 
 // The name proposed for a project without a file: its title with ".vkt".

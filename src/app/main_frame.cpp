@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/edition_setting.h"
 #include "app/help_window.h"
 #include "app/recent_files.h"
 #include "library/library_actions.h"
@@ -90,10 +92,12 @@ void CMainFrame::BuildMenus() {
   print->addAction(QStringLiteral("役割分担表"), this,
                    [this] { view_->RunCommand(FormCommand::PrintRoleTable); });
   print->addSeparator();
+  BuildEditionMenu(print->addMenu(QStringLiteral("様式")));
+  print->addSeparator();
   print->addAction(QString::fromUtf8(kSavePdfText), this,
                    [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
-                   [this] { ExportAllWithProgress(this, doc_); });
+                   [this] { ExportAllWithProgress(this, doc_, view_->printJobs().edition()); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
@@ -109,6 +113,23 @@ void CMainFrame::BuildMenus() {
   filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(filePrint, &QAction::triggered, this, [this] { view_->printJobs().FilePrint(view_); });
   addAction(filePrint);
+}
+
+void CMainFrame::BuildEditionMenu(QMenu* menu) {
+  auto* group = new QActionGroup(menu);
+  const Edition stored = StoredEdition();
+  view_->printJobs().SetEdition(stored);
+  for (auto [edition, text] :
+       {std::pair{Edition::Current, "現行様式"}, std::pair{Edition::Classic, "Ver1.4様式"}}) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setChecked(edition == stored);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, edition] {
+      StoreEdition(edition);
+      view_->printJobs().SetEdition(edition);
+    });
+  }
 }
 
 void CMainFrame::BuildEditMenu() {
@@ -150,8 +171,11 @@ void CMainFrame::ShrinkToFit() {
 }
 
 void CMainFrame::UpdateCaption() {
+  sequence_.FollowDocument();  // a new project gives up the lock of the file before
   // "[*]" shows as "*" while the project has unsaved changes.
-  setWindowTitle(QString::fromStdString(doc_.Title()) + QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
+  const QString readOnly = sequence_.readOnly() ? QStringLiteral(" [読み取り専用]") : QString();
+  setWindowTitle(QString::fromStdString(doc_.Title()) + readOnly +
+                 QStringLiteral("[*] - ヴォクラ(Ver1.4.2)"));
   setWindowModified(doc_.IsModified());
 }
 

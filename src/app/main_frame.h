@@ -45,6 +45,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // 印刷 → 様式: the edition of the sheets, as the settings keep it.
+  void BuildEditionMenu(QMenu* menu);
   // 元に戻す and やり直し of the view's undo stack.
   void BuildEditMenu();
   void BuildStatusBar();

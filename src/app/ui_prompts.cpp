@@ -87,6 +87,14 @@ class DialogPrompts : public UiPrompts {
         return Answer::Cancel;
     }
   }
+  bool OfferReadOnly(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Cancel, parent);
+    QPushButton* readOnly =
+        box.addButton(QStringLiteral("読み取り専用で開く"), QMessageBox::AcceptRole);
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
+  }
   QString OpenFileName(QWidget* parent) override {
     return QFileDialog::getOpenFileName(parent, QString(), LastFolder(), FileFilter());
   }
@@ -99,6 +107,10 @@ class DialogPrompts : public UiPrompts {
   }
   QString ExistingDirectory(QWidget* parent) override {
     return QFileDialog::getExistingDirectory(parent);
+  }
+  QString OpenImageFileName(QWidget* parent, const QString& folder) override {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("写真を選ぶ"), folder,
+                                        QStringLiteral("写真 (*.jpg *.jpeg *.png)"));
   }
   QString SavePdfFileName(QWidget* parent, const QString& proposed) override {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), proposed,

@@ -20,11 +20,16 @@ class UiPrompts {
   // a check box 「今後表示しない」 whose state is returned (false without it).
   virtual bool Information(QWidget* parent, const QString& text, bool offerDontShow) = 0;
   virtual Answer YesNoCancel(QWidget* parent, const QString& text) = 0;
+  // A project someone else has open: 「読み取り専用で開く」 or 「キャンセル」;
+  // true to open it read-only.
+  virtual bool OfferReadOnly(QWidget* parent, const QString& text) = 0;
   // File dialogs with the filter "役割分担データ (*.vkt)"; empty when cancelled.
   virtual QString OpenFileName(QWidget* parent) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& proposed) = 0;
   // A folder chooser; empty when cancelled.
   virtual QString ExistingDirectory(QWidget* parent) = 0;
+  // A JPEG or PNG file, starting in folder; empty when cancelled.
+  virtual QString OpenImageFileName(QWidget* parent, const QString& folder) = 0;
   // The save dialog of a PDF file (filter "PDF (*.pdf)") starting at the
   // proposed path; empty when cancelled.
   virtual QString SavePdfFileName(QWidget* parent, const QString& proposed) = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "entry/edit_box.h"
+#include "entry/photo_box.h"
 #include "model/extension_fields.h"
 #include "model/sjis.h"
 
@@ -64,6 +65,7 @@ struct EntryPage::Item {
   std::unique_ptr<OptionBoxes> options;
   EditBox* edit = nullptr;
   QCheckBox* check = nullptr;
+  PhotoBox* photo = nullptr;
   std::unique_ptr<DateBoxes> date;
   std::unique_ptr<ChoicePair> choice;
   std::unique_ptr<TradeBoxes> trades;
@@ -142,9 +144,11 @@ void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
   const ExtFieldInfo& field = *item.ext;
   const QString label = Label(field.label);
   switch (field.kind) {
+    case ExtKind::Photo:
+      item.photo = new PhotoBox(this, du, row.x, row.y, label);
+      break;
     case ExtKind::Text:
-    case ExtKind::Digits:
-    case ExtKind::Photo: {
+    case ExtKind::Digits: {
       const int width = row.w > 0 ? std::min(row.w, ExtBoxUnits(field)) : ExtBoxUnits(field);
       item.edit = new EditBox(this, du.Rect(row.x, row.y, width, kEditHeight), label);
       item.edit->SetByteCapacity(field.length);
@@ -178,6 +182,7 @@ void EntryPage::Show(EntryData& data) {
         if (item->options)
           item->options->Show(item->shownOption = ExtChoiceIndex(record, *item->ext));
         if (item->check) item->check->setChecked(item->shownCheck = value == "1");
+        if (item->photo) item->photo->ShowBytes(value);
         break;
       }
       case RowKind::Edit:
@@ -228,6 +233,8 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
         }
         if (item->check && item->check->isChecked() != item->shownCheck)
           SetExt(record, item->ext->name, item->check->isChecked() ? "1" : "");
+        if (item->photo && item->photo->IsChanged())
+          SetExt(record, item->ext->name, item->photo->ReadBytes());
         break;
       case RowKind::Edit: {
         std::string value = item->edit->ReadBytes();
@@ -330,6 +337,10 @@ EditBox* EntryPage::ExtEditOf(const char* name) const {
 QCheckBox* EntryPage::ExtCheckOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));
   return item ? item->check : nullptr;
+}
+PhotoBox* EntryPage::ExtPhotoOf(const char* name) const {
+  const Item* item = Find(RowKind::Ext, X(name));
+  return item ? item->photo : nullptr;
 }
 OptionBoxes* EntryPage::ExtOptionsOf(const char* name) const {
   const Item* item = Find(RowKind::Ext, X(name));

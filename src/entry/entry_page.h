@@ -15,6 +15,7 @@
 #include "model/fields.h"
 
 class EditBox;
+class PhotoBox;
 struct ExtFieldInfo;
 
 // What a page edits: the working record and, for the prime contractor, the
@@ -170,6 +171,7 @@ class EntryPage : public QWidget {
   // The boxes of an extension field (nullptr when the page has none).
   EditBox* ExtEditOf(const char* name) const;
   QCheckBox* ExtCheckOf(const char* name) const;
+  PhotoBox* ExtPhotoOf(const char* name) const;
   OptionBoxes* ExtOptionsOf(const char* name) const;
   ContractPriceBoxes* PriceOf() const;
 

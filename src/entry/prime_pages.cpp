@@ -102,6 +102,7 @@ constexpr Row kPage3[] = {
     Date(304, 7, N(nf::ChiefBirthDate), "生年月日", EraList::Full),
     Choice(76, 24, "監理技術者", 141, 24, "主任技術者", N(nf::ChiefKind)),
     Choice(221, 24, "専任", 270, 24, "非専任", N(nf::ChiefFullTime)),
+    ExtBox(332, 22, xf::ChiefPhoto),
     QualificationBoxes(157, 43, 60, 148, kChiefQual1, "資格免許１",
                        QualificationList::WithoutCertificate),
     QualificationBoxes(157, 80, 96, 148, kChiefQual2, "資格免許２"),

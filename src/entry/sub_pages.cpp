@@ -91,6 +91,7 @@ constexpr Row kPage3[] = {
     Frame(240, 12, 60, 17, "生 年 月 日"),
     Date(304, 15, N(nf::ChiefBirthDate), "生年月日", EraList::Full),
     Choice(68, 24, "専任", 117, 24, "非専任", N(nf::ChiefFullTime)),
+    ExtBox(158, 22, xf::ChiefPhoto),
     QualificationBoxes(157, 43, 60, 124, kChiefQual1, "資格免許１"),
     QualificationBoxes(157, 80, 96, 124, kChiefQual2, "資格免許２"),
     // Specialist engineer.

@@ -126,8 +126,9 @@ constexpr std::string_view kTempSuffix = ".tmp";
 // for left behind once its process is gone and it is this old.
 constexpr std::time_t kOldPatternAge = 3600;
 
-// This host's name as it goes into a file name.
-const std::string& HostPart() {
+}  // namespace
+
+const std::string& ThisHost() {
   static const std::string host = [] {
     char buffer[256] = {};
     if (::gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0')
@@ -140,9 +141,11 @@ const std::string& HostPart() {
   return host;
 }
 
+namespace {
+
 std::string TempName() {
   static std::atomic<unsigned> next{0};
-  return std::string(kTempPrefix) + HostPart() + "-" + std::to_string(::getpid()) + "-" +
+  return std::string(kTempPrefix) + ThisHost() + "-" + std::to_string(::getpid()) + "-" +
          std::to_string(next++) + std::string(kTempSuffix);
 }
 
@@ -165,7 +168,7 @@ bool LeftBehind(int dirFd, std::string_view name) {
   const std::string_view pidText =
       pidDash == std::string_view::npos ? middle : middle.substr(pidDash + 1);
   if (!AllDigits(pidText)) return false;
-  if (pidDash != std::string_view::npos && host != HostPart()) return false;
+  if (pidDash != std::string_view::npos && host != ThisHost()) return false;
   const long pid = std::stol(std::string(pidText));
   if (pid == ::getpid() || pid <= 0 || pid > INT32_MAX) return false;
   if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;

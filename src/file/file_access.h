@@ -47,5 +47,7 @@ class ReplacingFile {
 // Writes bytes through a ReplacingFile: on failure the target is untouched,
 // nothing is left behind and error is set.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+// This host's name, as it goes into file names and lock files.
+const std::string& ThisHost();
 // The reason for an errno value in Japanese.
 std::string ErrnoReason(int error);

@@ -32,9 +32,10 @@ std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
   return SheetJobOfRecord(doc, side, index, *holders.front(), edition);
 }
 
-FormJob ProjectJob(int printMode) {
+FormJob ProjectJob(int printMode, Edition edition) {
   FormJob job;
   job.printMode = printMode;
+  job.edition = edition;
   return job;
 }
 

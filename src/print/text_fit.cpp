@@ -57,13 +57,57 @@ Edges EdgesOf(const std::vector<DrawOp>& ops) {
   return e;
 }
 
+bool IsBlank(const std::string& text, std::size_t i, int length) {
+  return length == 1 ? text[i] == ' ' : text.compare(i, 2, "\x81\x40") == 0;
+}
+
+// Whether the character of text whose cell holds x is a blank (or x lies
+// outside the text).
+bool BlankAt(const DrawOp& text, int x) {
+  const int half = FontCellHeight(text.font) / 2;
+  int left = text.x;
+  for (std::size_t i = 0; i < text.text.size();) {
+    const int n = sjis::CharLength(text.text, i);
+    if (x < left + n * half) return x < left || IsBlank(text.text, i, n);
+    left += n * half;
+    i += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The left edge of the first character of other, right of text's start, that
+// would meet a character of text where neither is a blank; INT_MAX when text
+// need not give way. The blanks of a text are where the forms draw other
+// texts over it: a text that another starts in a blank of frames it (the
+// parentheses of a number) and stays as it is, while the framed text gives
+// way to the frame's next characters. Of two texts that meet otherwise, the
+// one on the left gives way.
+int FirstCollision(const DrawOp& text, const DrawOp& other) {
+  if (other.x > text.x ? BlankAt(text, other.x) : !BlankAt(other, text.x)) return INT_MAX;
+  const int half = FontCellHeight(other.font) / 2;
+  int left = other.x;
+  for (std::size_t i = 0; i < other.text.size();) {
+    const int n = sjis::CharLength(other.text, i);
+    if (left > text.x && !IsBlank(other.text, i, n) && !BlankAt(text, left)) return left;
+    left += n * half;
+    i += static_cast<std::size_t>(n);
+  }
+  return INT_MAX;
+}
+
 // The x where the cell of a line of text ends, INT_MAX when nothing ends it:
-// the nearest edge right of x that the text's middle row meets.
-int RightLimit(const DrawOp& text, const Edges& edges) {
+// the nearest edge right of x that the text's middle row meets, or where a
+// character of it would meet one of another text on that row (one drawn at
+// the same x is the text itself or an alternative to it).
+int RightLimit(const DrawOp& text, const Edges& edges, const std::vector<DrawOp>& ops) {
   const int middle = text.y - FontCellHeight(text.font) / 2;
   int limit = INT_MAX;
   for (const Edge& e : edges.vertical)
     if (e.at > text.x && e.lo <= middle && middle <= e.hi) limit = std::min(limit, e.at);
+  for (const DrawOp& other : ops)
+    if (other.kind == DrawOp::Kind::Text && !IsVertical(other) && other.x != text.x &&
+        other.y - FontCellHeight(other.font) < middle && middle < other.y)
+      limit = std::min(limit, FirstCollision(text, other));
   return limit;
 }
 
@@ -111,13 +155,15 @@ int TextExtent(const DrawOp& op) {
 
 void FitTexts(std::vector<DrawOp>& ops) {
   const Edges edges = EdgesOf(ops);
-  for (DrawOp& op : ops) {
+  const std::vector<DrawOp> drawn = ops;  // the neighbours as the forms placed them
+  for (std::size_t k = 0; k < ops.size(); ++k) {
+    DrawOp& op = ops[k];
     if (op.kind != DrawOp::Kind::Text || op.scale != 100) continue;
     if (IsVertical(op)) {
       const int limit = BottomLimit(op, edges);
       if (limit != INT_MIN) op.scale = ScaleFor(op.y - limit, NaturalExtent(op.text, op.font));
     } else {
-      const int limit = RightLimit(op, edges);
+      const int limit = RightLimit(drawn[k], edges, drawn);
       if (limit != INT_MAX) FitLine(op, limit - op.x);
     }
   }

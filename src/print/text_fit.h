@@ -1,13 +1,16 @@
 #pragma once
-// Texts fitted into the cells of a drawn page. A text's cell ends at the
-// nearest rule or box edge to its right (for a column of the vertical font:
-// below it) that its middle row (column) meets. Texts of one cell are placed
-// by the forms themselves; some are drawn over the blanks of another (the
-// parentheses of a licence number), so texts are no edges. A text that would cross that edge is
-// condensed (長体) just enough to end there, down to 50 %; below that it is set in the largest
-// smaller font that fits at 50 % or more (the smallest font, condensed further, when none does). A
-// column that would run past its strip gets a closer character step. Texts with no such edge, and
-// texts that fit, are left exactly as drawn.
+// Texts fitted into the cells of a drawn page. A line of text's cell ends at
+// the nearest rule or box edge to its right that its middle row meets, or
+// where its characters would meet those of another text on that row (a text
+// drawn into the blanks of another, as a number into its parentheses, is
+// framed by it: the frame stays, the number gives way to the frame's next
+// characters). A column of the vertical font ends at the nearest rule or box
+// edge below it that its middle meets. A text that would cross its end is
+// condensed (長体) just enough to end there, down to 50 %; below that it is
+// set in the largest smaller font that fits at 50 % or more (the smallest
+// font, condensed further, when none does). A column that would run past its
+// strip gets a closer character step. Texts with no such end, and texts that
+// fit, are left exactly as drawn.
 #include <vector>
 
 #include "print/recording_canvas.h"

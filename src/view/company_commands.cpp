@@ -1,16 +1,31 @@
 // The company commands of the main view: each works on a copy of one record,
 // hands it to an entry dialog, and on confirmation pushes the change onto the
 // undo stack, which changes the list and only the tree nodes it concerns.
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QString>
 #include <algorithm>
 
 #include "app/ui_prompts.h"
+#include "entry/photo_box.h"
 #include "model/sjis.h"
 #include "view/company_tree.h"
 #include "view/company_undo.h"
 #include "view/entry_dialogs.h"
 #include "view/voklatu_view.h"
+
+namespace {
+
+// Photos chosen in a dialog are stored relative to the project's folder.
+void UsePhotoFolderOf(const std::string& projectPath) {
+  PhotoBox::SetProjectFolder(
+      projectPath.empty()
+          ? QString()
+          : QFileInfo(QFile::decodeName(QByteArray::fromStdString(projectPath))).absolutePath());
+}
+
+}  // namespace
 
 void CVoklatuView::NewProject() {
   // Unsaved work is offered for saving before it can be replaced.
@@ -19,6 +34,7 @@ void CVoklatuView::NewProject() {
   record.tier = 0;
   doc_.InitNewCompany(record);
   std::string name;
+  UsePhotoFolderOf({});  // the new project has no file yet
   if (!dialogs_.EditPrime(this, name, record)) return;
 
   doc_.OnNewDocument();
@@ -50,6 +66,7 @@ void CVoklatuView::AddSubcontractor(const std::function<bool(CompanyRecord&)>& p
   TakeFromParent(record, parent, doc_.projectName);
   if (prefill && !prefill(record)) return;
   const CompanyRecord prepared = record;
+  UsePhotoFolderOf(doc_.PathName());
   if (!dialogs_.AddSub(this, record)) return;
 
   // The hierarchy members are the command's, whatever the dialog returned.
@@ -70,6 +87,7 @@ void CVoklatuView::EditCompanyDetails() {
   const CompanyRecord original = *position;
   CompanyRecord record = original;
   std::string name = doc_.projectName;
+  UsePhotoFolderOf(doc_.PathName());
   const bool confirmed =
       record.tier == 0 ? dialogs_.EditPrime(this, name, record) : dialogs_.EditSub(this, record);
   if (confirmed) {

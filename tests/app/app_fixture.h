@@ -47,6 +47,17 @@ inline QByteArray ProjectBytes(const char* projectName, const char* primeName) {
   return QByteArray::fromStdString(SerializeProject(Sjis(projectName), companies));
 }
 
+// A copy of examples/sample.vkt in a folder of this test process, so that
+// tests running at once never meet each other's lock on the one sample.
+inline QString SampleCopy() {
+  static QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("sample.vkt"));
+  if (!QFile::exists(copy) &&
+      !QFile::copy(QStringLiteral(VOKLATU_TEST_DATA "/../../examples/sample.vkt"), copy))
+    qFatal("cannot copy the sample project");
+  return copy;
+}
+
 // Settings in a folder of their own, emptied before each test.
 inline void IsolateSettings(const QTemporaryDir& dir) {
   QStandardPaths::setTestModeEnabled(true);

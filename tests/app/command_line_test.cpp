@@ -162,6 +162,33 @@ class CommandLineTest : public QObject {
     }
   }
 
+  void exportChoosesTheEdition() {
+    // The organization chart of the sample as ops: the current edition by
+    // default and with --edition current, the classic one with --edition classic.
+    QTemporaryDir dir;
+    const QString sample = kData + "/../../examples/sample.vkt";
+    auto chart = [&](const QStringList& edition) {
+      const QString out = dir.filePath("chart.ops");
+      const Run run =
+          RunWith(dir, QStringList{"--export", out, "--form", "org-chart", "--format", "ops"} +
+                           edition + QStringList{sample});
+      return run.status == std::optional<int>(0) ? QString::fromUtf8(ReadAll(out)) : QString();
+    };
+    const QString byDefault = chart({}), current = chart({"--edition", "current"}),
+                  classic = chart({"--edition", "classic"});
+    QVERIFY(byDefault.contains(QStringLiteral("\"監理技術者補佐\"")));
+    QCOMPARE(current, byDefault);
+    QVERIFY(!classic.isEmpty());
+    QVERIFY(!classic.contains(QStringLiteral("監理技術者補佐")));
+    // --export-all takes it too.
+    const Run all =
+        RunWith(dir, {"--export-all", dir.filePath("all"), "--edition", "classic", sample});
+    QCOMPARE(all.status, std::optional<int>(0));
+    QVERIFY(QFile::exists(dir.filePath("all/施工体系図.pdf")));
+    const Run help = RunWith(dir, {"--help"});
+    QVERIFY(help.out.contains("--export-all OUTDIR [--edition current|classic] FILE.vkt"));
+  }
+
   void csvExportedAndImportedGivesTheSameProject() {
     QTemporaryDir dir;
     const QString sample = kData + "/../../examples/sample.vkt";
@@ -249,6 +276,10 @@ class CommandLineTest : public QObject {
         {{"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
          "--format は pdf、png、ops のいずれかです。"},
         {{"--form", "roles", "a.vkt"}, "--form は --export と共に指定します。"},
+        {{"--export", "o", "--form", "roles", "--edition", "old", "a.vkt"},
+         "--edition は current、classic のいずれかです。"},
+        {{"--list", "--edition", "classic", "a.vkt"},
+         "--edition は --export、--export-all と共に指定します。"},
         {{"--list", "--bogus", "a.vkt"}, "不明なオプションです: --bogus"},
         // Unknown options with no mode used to open the window.
         {{"--bogus", "a.vkt"}, "不明なオプションです: --bogus"},

@@ -3,6 +3,9 @@
 // that leaves the old file and the modified flag, and the recent-file list.
 #include "app/document_sequence.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -13,6 +16,8 @@
 
 #include "app/app_fixture.h"
 #include "app/recent_files.h"
+#include "file/file_access.h"
+#include "file/project_lock.h"
 #include "model/extension_fields.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -178,6 +183,84 @@ class DocumentSequenceTest : public QObject {
     QCOMPARE(doc.companies.size(), size_t{3});
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY(!prompts.messages[0].isEmpty());
+  }
+
+  // Two people on one file: the first holds a lock beside it; the second is
+  // told who and may open it read-only, which cannot be saved over the file.
+  void aLockedFileOpensReadOnlyOrNotAtAll() {
+    FakePrompts prompts;
+    const QString path = dir_->filePath(QStringLiteral("共有.vkt"));
+    WriteBytes(path, ProjectBytes("共有工事", "共有元請"));
+    const QByteArray original = ReadAll(path);
+    const QString lock = QString::fromStdString(LockFilePath(path.toStdString()));
+    QCOMPARE(QFileInfo(lock).fileName(), QStringLiteral(".~lock.共有.vkt#"));
+    auto lockedBy = [&](const std::string& host, pid_t pid) {
+      WriteBytes(lock, QByteArray::fromStdString("tanaka," + host + ",tanaka,18.12.2026 09:30," +
+                                                 std::to_string(pid) + ";\n"));
+    };
+    const pid_t alive = getppid();
+    {
+      CVoklatuDoc doc;
+      RecentFiles recent;
+      DocumentSequence sequence(doc, recent);
+      lockedBy(ThisHost(), alive);
+      QVERIFY(!sequence.Open(nullptr, path));  // Cancel
+      QCOMPARE(prompts.messages.last(),
+               QStringLiteral("「共有.vkt」は tanaka（%1）が 18.12.2026 09:30 から開いています。\n"
+                              "読み取り専用で開きますか？")
+                   .arg(QString::fromStdString(ThisHost())));
+      QVERIFY(doc.companies.empty());
+      prompts.readOnlyAnswers.push_back(true);
+      QVERIFY(sequence.Open(nullptr, path));
+      QVERIFY(sequence.readOnly());
+      QCOMPARE(doc.projectName, Sjis("共有工事"));
+      // Saving goes to Save As; the file itself is refused.
+      doc.projectName = Sjis("変更");
+      prompts.fileNames.push_back(path);
+      QVERIFY(!sequence.Save(nullptr));
+      QVERIFY2(prompts.messages.last().contains(QStringLiteral("上書き保存できません")),
+               qPrintable(prompts.messages.last()));
+      QCOMPARE(ReadAll(path), original);
+      // Under another name it saves, and that file is then this window's.
+      const QString copy = dir_->filePath(QStringLiteral("写し.vkt"));
+      prompts.fileNames.push_back(copy);
+      QVERIFY(sequence.Save(nullptr));
+      QVERIFY(!sequence.readOnly());
+      QVERIFY(ReadAll(QString::fromStdString(LockFilePath(copy.toStdString())))
+                  .contains(QByteArray::number(QCoreApplication::applicationPid())));
+      QVERIFY(ReadAll(lock).startsWith("tanaka,"));  // the other's lock is theirs
+    }
+    QVERIFY(!QFile::exists(QString::fromStdString(
+        LockFilePath(dir_->filePath(QStringLiteral("写し.vkt")).toStdString()))));
+
+    // Another host's lock holds whatever its number; this host's lock of a
+    // process that is gone is taken over without a word.
+    const pid_t gone = [] {
+      const pid_t child = fork();
+      if (child == 0) _exit(0);
+      waitpid(child, nullptr, 0);
+      return child;
+    }();
+    CVoklatuDoc doc;
+    RecentFiles recent;
+    DocumentSequence sequence(doc, recent);
+    lockedBy("other-host", gone);
+    const int shown = prompts.messages.size();
+    QVERIFY(!sequence.Open(nullptr, path));
+    QCOMPARE(prompts.messages.size(), shown + 1);
+    lockedBy(ThisHost(), gone);
+    QVERIFY(sequence.Open(nullptr, path));
+    QVERIFY(!sequence.readOnly());
+    QCOMPARE(prompts.messages.size(), shown + 1);
+    const QByteArray mine = ReadAll(lock);
+    QVERIFY2(
+        mine.contains("," + QByteArray::fromStdString(ThisHost()) + ",") &&
+            mine.endsWith("," + QByteArray::number(QCoreApplication::applicationPid()) + ";\n"),
+        mine.constData());
+    // A new project gives the file up.
+    doc.OnNewDocument();
+    sequence.FollowDocument();
+    QVERIFY(!QFile::exists(lock));
   }
 
   void failedSaveKeepsTheOldFileAndTheFlag() {

@@ -330,7 +330,7 @@ class EndToEndTest : public QObject {
     FakePrompts prompts;
     PdfPresenter presenter(dir_->path());
     Window w;
-    QVERIFY(w.frame.OpenFile(QStringLiteral(VOKLATU_TEST_DATA "/../../examples/sample.vkt")));
+    QVERIFY(w.frame.OpenFile(SampleCopy()));
     CVoklatuView* view = w.view();
     struct Sheet {
       QString company;

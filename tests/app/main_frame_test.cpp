@@ -45,10 +45,7 @@ QStringList EntryTexts(QMenu* menu) {
   return texts;
 }
 
-QString SamplePath() {
-  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                         QStringLiteral("/../../examples/sample.vkt"));
-}
+QString SamplePath() { return SampleCopy(); }
 
 // A frame over its own document, with prompts and dialogs answered by fakes.
 struct Frame {
@@ -90,8 +87,8 @@ class MainFrameTest : public QObject {
     QCOMPARE(EntryTexts(top[1]->menu()),
              (QStringList{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+Y"}));
     QCOMPARE(EntryTexts(top[2]->menu()),
-             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "PDFに保存...",
-                          "全帳票をPDFに書き出し..."}));
+             (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "様式", "-",
+                          "PDFに保存...", "全帳票をPDFに書き出し..."}));
     // The company menu ends with the library's commands.
     const QStringList company = EntryTexts(frame.view()->companyMenu());
     QCOMPARE(company.mid(company.size() - 7),
@@ -119,6 +116,32 @@ class MainFrameTest : public QObject {
     const QStringList pdfs = QDir(dir_->path()).entryList({QStringLiteral("*.pdf")});
     QCOMPARE(pdfs.size(), 3 + static_cast<int>(doc.companies.size()));
     QVERIFY(!prompts.messages.isEmpty());
+  }
+
+  void editionMenuChoosesTheSheetsAndIsKept() {
+    auto editions = [](CMainFrame& frame) {
+      for (QAction* top : frame.menuBar()->actions())
+        if (top->text() == QStringLiteral("印刷"))
+          for (QAction* a : top->menu()->actions())
+            if (a->menu() && a->text() == QStringLiteral("様式")) return a->menu()->actions();
+      return QList<QAction*>();
+    };
+    {
+      Frame f;
+      const QList<QAction*> entries = editions(f.frame);
+      QCOMPARE(entries.size(), 2);
+      QCOMPARE(entries[0]->text(), QStringLiteral("現行様式"));
+      QCOMPARE(entries[1]->text(), QStringLiteral("Ver1.4様式"));
+      QVERIFY(entries[0]->isChecked() && !entries[1]->isChecked());  // current by default
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Current);
+      entries[1]->trigger();
+      QVERIFY(!entries[0]->isChecked() && entries[1]->isChecked());
+      QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
+    }
+    // A new window starts with the edition chosen last.
+    Frame f;
+    QVERIFY(editions(f.frame)[1]->isChecked());
+    QCOMPARE(f.frame.view()->printJobs().edition(), Edition::Classic);
   }
 
   void frameShrinksToTheFormAndNeverGrows() {

@@ -1,10 +1,15 @@
 #pragma once
 // The bundled sample project examples/sample.vkt: a prime contractor with its
-// particulars and subcontractors down to the fourth tier (made-up companies).
+// particulars and subcontractors down to the fourth tier (made-up companies),
+// most of them with the items of the current ledger (insurance, CCUS ids,
+// foreign workers, 監理技術者補佐, 解体); examples/sample-v140.vkt is the same
+// project without those items, a version-140 file.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "model/extension_fields.h"
 #include "model/fields.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -44,6 +49,27 @@ inline CompanyRecord Company(const CompanyRecord* parent, int tier, int second, 
   for (const auto& [field, text] : texts) record.text[field] = Sjis(text);
   for (const auto& [field, value] : nums) record.num[field] = value;
   return record;
+}
+
+using Extensions = std::initializer_list<std::pair<const char*, const char*>>;
+// Sets the items, kept in the order of their boxes (as the entry dialogs
+// store them).
+inline void SetExtensions(CompanyRecord& record, Extensions values) {
+  for (const auto& [name, value] : values) SetExt(record, name, Sjis(value));
+  const auto place = [](const ExtensionField& f) {
+    const ExtFieldInfo* info = FindExtField(f.name);
+    return info ? info - ExtFields().data() : static_cast<std::ptrdiff_t>(ExtFields().size());
+  };
+  std::stable_sort(
+      record.ext.begin(), record.ext.end(),
+      [&](const ExtensionField& a, const ExtensionField& b) { return place(a) < place(b); });
+}
+// The three insurances, 加入 / 未加入 / 適用除外 each.
+inline void SetInsurance(CompanyRecord& record, const char* health, const char* pension,
+                         const char* employment) {
+  SetExtensions(
+      record,
+      {{xf::InsHealth, health}, {xf::InsPension, pension}, {xf::InsEmployment, employment}});
 }
 
 }  // namespace sample
@@ -151,17 +177,17 @@ inline SampleProject BuildSampleProject() {
     return record;
   };
 
-  const CompanyRecord earth = sub(prime, 12, "丸高土木株式会社", "土工・擁壁工",
-                                  "栃木県みどり市西原町２丁目１４番地", "321-0711", "0288-33-1208",
-                                  "丸高　正夫", "野口　勇", "014", "第3301122号", "48600000", 0);
-  const CompanyRecord machines = sub(
+  CompanyRecord earth = sub(prime, 12, "丸高土木株式会社", "土工・擁壁工",
+                            "栃木県みどり市西原町２丁目１４番地", "321-0711", "0288-33-1208",
+                            "丸高　正夫", "野口　勇", "014", "第3301122号", "48600000", 0);
+  CompanyRecord machines = sub(
       earth, 24, "北斗重機株式会社", "掘削・運搬", "栃木県日光台市今泉１２３番地の４", "321-2201",
       "0288-54-0091", "北村　斗志夫", "高田　誠", "999", "車両系建設機械運転者", "12300000", 0);
   const CompanyRecord steel =
       sub(machines, 31, "株式会社沢渡鉄筋", "鉄筋加工・組立", "群馬県桐ヶ丘市沢渡町８８番地",
           "376-0033", "0277-41-5566", "沢渡　幸一", "今井　亮", "999", "鉄筋施工技能士１級",
           "4820000", 11);
-  const CompanyRecord scaffold = sub(
+  CompanyRecord scaffold = sub(
       steel, 43, "小松原鳶工業", "足場組立", "群馬県桐ヶ丘市小松原一丁目３番２号", "376-0045",
       "0277-45-7810", "小松原　茂", "小松原　翔", "999", "足場の組立て等作業主任者", "1650000", 4);
   const CompanyRecord pipes = sub(prime, 55, "有限会社青葉設備工業", "排水管布設",
@@ -171,6 +197,45 @@ inline SampleProject BuildSampleProject() {
       pipes, 58, "東光電設株式会社", "道路照明設置", "栃木県宇津ノ宮市東光町４番１５号", "320-0812",
       "028-645-2210", "東　光太郎", "三浦　達也", "999", "第一種電気工事士", "6380000", 7);
 
+  using sample::SetExtensions;
+  using sample::SetInsurance;
+  SetExtensions(prime, {{xf::CcusBusinessId, "10203040506070"},
+                        {xf::CcusSiteId, "90000012345678"},
+                        {xf::UpperOffice, "桜川建設株式会社　東部支店"},
+                        {xf::UpperHealthNo, "01-ｻｸﾗ"},
+                        {xf::UpperPensionNo, "01-ｻｸﾗ 01234"},
+                        {xf::UpperEmploymentNo, "0901-123456-7"},
+                        {xf::LowerOffice, "桜川建設株式会社　東部支店"},
+                        {xf::LowerHealthNo, "01-ｻｸﾗ"},
+                        {xf::LowerPensionNo, "01-ｻｸﾗ 01234"},
+                        {xf::LowerEmploymentNo, "0901-123456-7"},
+                        {xf::AssistantName, "宮下　悠斗"},
+                        {xf::AssistantQualification, "１級土木施工管理技士補　第0123456号"},
+                        {xf::ForeignSkilled1, "無"},
+                        {xf::ForeignTrainee, "無"},
+                        {xf::ForeignConstructionWorker, "無"},
+                        {xf::Lic2Demolition, "1"}});
+  SetInsurance(prime, "加入", "加入", "加入");
+  SetExtensions(earth, {{xf::CcusBusinessId, "20304050607080"},
+                        {xf::UpperOffice, "丸高土木株式会社　本社"},
+                        {xf::UpperHealthNo, "02-ﾏﾙﾀ"},
+                        {xf::UpperPensionNo, "02-ﾏﾙﾀ 04567"},
+                        {xf::UpperEmploymentNo, "0901-234567-8"},
+                        {xf::ForeignSkilled1, "有"},
+                        {xf::ForeignTrainee, "無"},
+                        {xf::ForeignConstructionWorker, "無"},
+                        {xf::Lic1Demolition, "1"}});
+  SetInsurance(earth, "加入", "加入", "加入");
+  SetExtensions(machines, {{xf::CcusBusinessId, "30405060708090"},
+                           {xf::ForeignSkilled1, "無"},
+                           {xf::ForeignTrainee, "有"},
+                           {xf::ForeignConstructionWorker, "無"}});
+  SetInsurance(machines, "加入", "加入", "加入");
+  SetExtensions(scaffold, {{xf::CcusBusinessId, "40506070809010"},
+                           {xf::ForeignSkilled1, "無"},
+                           {xf::ForeignTrainee, "無"},
+                           {xf::ForeignConstructionWorker, "無"}});
+  SetInsurance(scaffold, "適用除外", "適用除外", "加入");  // a one-man business
   project.companies = {prime, earth, machines, steel, scaffold, pipes, lights};
   return project;
 }

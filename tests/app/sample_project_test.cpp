@@ -1,6 +1,7 @@
-// The bundled sample project is exactly what the writer makes of the sample
-// built in sample_project.h, and the reader accepts it. With
-// VOKLATU_WRITE_SAMPLE=path the test writes that file first.
+// The bundled sample projects are exactly what the writer makes of the sample
+// built in sample_project.h (with and without the items of the current
+// ledger), and the reader accepts them. With VOKLATU_WRITE_SAMPLE=path and
+// VOKLATU_WRITE_SAMPLE_V140=path the test writes those files first.
 #include "app/sample_project.h"
 
 #include <QDir>
@@ -9,33 +10,55 @@
 #include <QTest>
 #include <set>
 
+#include "file/older_release.h"
 #include "file/project_file.h"
 
 namespace {
-const std::string kSampleFile = QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                                                QStringLiteral("/../../examples/sample.vkt"))
-                                    .toStdString();
+
+std::string Example(const char* name) {
+  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../../examples/") + QString::fromLatin1(name))
+      .toStdString();
 }
+const std::string kSampleFile = Example("sample.vkt");
+const std::string kSampleV140File = Example("sample-v140.vkt");
+
+// The file holds the bytes (written there first when the variable names a path).
+void CheckCommitted(const std::string& path, const std::string& bytes, const char* variable) {
+  if (const QByteArray target = qgetenv(variable); !target.isEmpty()) {
+    QFile out(QString::fromLocal8Bit(target));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  QFile file(QString::fromStdString(path));
+  QVERIFY2(file.open(QIODevice::ReadOnly), path.c_str());
+  QCOMPARE(file.readAll(), QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
 
 class SampleProjectTest : public QObject {
   Q_OBJECT
  private slots:
-  void committedFileIsTheWritersOutput() {
+  void committedFilesAreTheWritersOutput() {
     const SampleProject sample = BuildSampleProject();
-    const std::string bytes = SerializeProject(sample.projectName, sample.companies);
-    if (const QByteArray target = qgetenv("VOKLATU_WRITE_SAMPLE"); !target.isEmpty()) {
-      QFile out(QString::fromLocal8Bit(target));
-      QVERIFY(out.open(QIODevice::WriteOnly));
-      out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-    QFile file(QString::fromStdString(kSampleFile));
-    QVERIFY2(file.open(QIODevice::ReadOnly), kSampleFile.c_str());
-    QCOMPARE(file.readAll(), QByteArray::fromStdString(bytes));
+    const std::string current = SerializeProject(sample.projectName, sample.companies);
+    const std::string older =
+        SerializeProject(sample.projectName, WithoutExtensionFields(sample.companies));
+    QVERIFY(current.starts_with("VOKLA\tDATA\tVER\t150\n"));
+    QVERIFY(older.starts_with("VOKLA\tDATA\tVER\t140\n"));
+    CheckCommitted(kSampleFile, current, "VOKLATU_WRITE_SAMPLE");
+    CheckCommitted(kSampleV140File, older, "VOKLATU_WRITE_SAMPLE_V140");
   }
 
-  void readerAcceptsItWithEveryTier() {
-    const FileResult result = LoadProjectFile(kSampleFile);
-    QVERIFY(result.ok);
+  void readerAcceptsThemWithEveryTier() {
+    for (const std::string& path : {kSampleFile, kSampleV140File}) CheckReadable(path);
+  }
+
+ private:
+  static void CheckReadable(const std::string& path) {
+    const FileResult result = LoadProjectFile(path);
+    QVERIFY2(result.ok, path.c_str());
     QVERIFY(result.read.warnings.empty());
     QCOMPARE(result.read.projectName, BuildSampleProject().projectName);
     std::set<int> tiers;

@@ -67,6 +67,36 @@ TEST(TextFit, OnlyTheEdgeItsRowMeets) {
   EXPECT_EQ(op.x + TextExtent(op), 1000);
 }
 
+// Texts of one row meet only where neither has a blank: a value drawn into
+// the blanks of a label keeps both as they are; a value that would run into
+// the label's next characters, or into a label after it, ends where they
+// start, and the label stays.
+TEST(TextFit, TextsOfARowMeetOnlyWhereBothHaveCharacters) {
+  // 180 a character: （ at 1000, blanks at 1180 and 1360, 「－」 at 1540.
+  const DrawOp bracket = TextOp(1000, -200, FormFont::Pt9, "（　　－　　）");
+  const DrawOp inBlank = TextOp(1180, -200, FormFont::Pt9, "特");
+  const DrawOp tooLong = TextOp(1180, -200, FormFont::Pt9, "特定建設");  // to 1900
+  const DrawOp label = TextOp(3000, -200, FormFont::Pt9, "号");
+  const DrawOp number = TextOp(2400, -200, FormFont::Pt9, "12345678");  // to 3120
+
+  std::vector<DrawOp> page = {bracket, inBlank, label};
+  FitTexts(page);
+  EXPECT_EQ(page, (std::vector<DrawOp>{bracket, inBlank, label}));
+
+  page = {bracket, tooLong, number, label};
+  FitTexts(page);
+  EXPECT_EQ(page[0], bracket);  // its characters lie beyond the value's start
+  EXPECT_EQ(page[1].x + TextExtent(page[1]), 1540);
+  EXPECT_LE(page[2].x + TextExtent(page[2]), 3000);
+  EXPECT_GE(page[2].x + TextExtent(page[2]), 2990);
+  EXPECT_EQ(page[3], label);
+  // A text on another row, or the same text drawn twice, is no neighbour.
+  page = {number, TextOp(3000, -500, FormFont::Pt9, "号"), number};
+  FitTexts(page);
+  EXPECT_EQ(page[0].scale, 100);
+  EXPECT_EQ(page[2].scale, 100);
+}
+
 TEST(TextFit, ColumnsGetACloserStep) {
   // A 6-point column (120 a character) from y −100 in the strip above a rule
   // at −1300 that crosses its middle (x 300 − 60).

@@ -16,6 +16,7 @@ class FakePrompts : public UiPrompts {
   std::deque<Answer> yesNoCancelAnswers;  // default: Cancel
   std::deque<bool> yesNoAnswers;          // default: Yes
   std::deque<bool> dontShowAnswers;       // 「今後表示しない」 ticked; default: not
+  std::deque<bool> readOnlyAnswers;       // 「読み取り専用で開く」; default: Cancel
   QStringList notices;                    // texts of the information boxes, also in messages
   std::deque<QString> fileNames;          // for open, save and folder dialogs
   QStringList proposedFiles;              // what each save dialog proposed
@@ -40,6 +41,10 @@ class FakePrompts : public UiPrompts {
     messages << text;
     return Pop(yesNoCancelAnswers, Answer::Cancel);
   }
+  bool OfferReadOnly(QWidget*, const QString& text) override {
+    messages << text;
+    return Pop(readOnlyAnswers, false);
+  }
   QString OpenFileName(QWidget*) override { return Pop(fileNames, QString()); }
   QString SaveFileName(QWidget*, const QString& proposed) override {
     proposedFiles << proposed;
@@ -54,6 +59,7 @@ class FakePrompts : public UiPrompts {
     doneFolders << folder;
   }
   QString ExistingDirectory(QWidget*) override { return Pop(fileNames, QString()); }
+  QString OpenImageFileName(QWidget*, const QString&) override { return Pop(fileNames, QString()); }
 
  private:
   template <class T>

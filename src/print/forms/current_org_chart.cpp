@@ -7,7 +7,7 @@
 #include "model/fields.h"
 #include "print/forms/draw_table.h"
 #include "print/forms/forms.h"
-#include "print/forms/tree_rows.h"
+#include "print/forms/org_chart_layout.h"
 
 namespace {
 
@@ -15,29 +15,9 @@ using namespace draw_table;
 using enum Op;
 using enum FormFont;
 
-constexpr int kRowsPerPage = 3;
-
-constexpr Row kTitle[] = {
-    {PutText, 8950, -950, 0, 0, Label("工事作業所災害防止協議会兼施工体系図"), Pt16},
-};
-
-// Header and prime contractor block, page 1 only; data of the prime contractor.
-constexpr Row kHeader[] = {
-    {PutText, 950, -500, 0, 0, Label("様式施－６の３"), Pt9},
-    {PutText, 950, -800, 0, 0, Label("≪参考≫"), Pt9},
-    {PutText, 950, -1020, 0, 0, Label("施工体制台帳　様式例－３（施工体系図）"), Pt9},
-    {DrawBox, 900, -1000, 3500, -220},
-    {DrawBox, 900, -1500, 5900, -700},
-    {DrawLine, 900, -1850, 5900, 0},
-    {DrawLine, 2350, -1500, 0, -700},
-    {PutText, 1000, -1600, 0, 0, Label("発　注　者　名"), Pt9},
-    {PutText, 1000, -1950, 0, 0, Label("工　事　名　称"), Pt9},
-    {DrawBox, 7000, -1500, 4300, -700},
-    {DrawLine, 7700, -1850, 3600, 0},
-    {DrawLine, 7700, -1500, 0, -700},
-    {PutText, 7100, -1775, 0, 0, Label("工　期"), Pt9},
-    {PutText, 8200, -1600, 0, 0, Label("自"), Pt9},
-    {PutText, 8200, -1950, 0, 0, Label("至"), Pt9},
+// The prime contractor block with 事業者ID and 監理技術者補佐 and the safety
+// council, page 1; data of the prime contractor.
+constexpr Row kPrimeBlock[] = {
     {DrawBox, 900, -2500, 3400, -3150},
     {DrawLine, 900, -2850, 3400, 0},
     {DrawLine, 900, -3200, 3400, 0},
@@ -139,40 +119,24 @@ constexpr Row kCompanyBox[] = {
     {PutText, 1950, -2250, 0, 0, Text(tf::ChiefName), Pt9},
     {PutText, 1950, -2600, 0, 0, Text(tf::Spec1Name), Pt9},
     {PutText, 1950, -2950, 0, 0, Text(tf::Spec1Work1), Pt9},
-    {PutWrappedColumns, 220, -100, 40, 2, Text(tf::WorkContent), Vertical6, 130},
+    // Columns read from right to left, as vertical writing does.
+    {PutWrappedColumns, 350, -100, 40, 2, Text(tf::WorkContent), Vertical6, -130},
     {PutEraDate, 750, -3300, 0, 0, Num(nf::PeriodFrom), Pt7},
     {PutEraDate, 2300, -3300, 0, 0, Num(nf::PeriodTo), Pt7},
 };
 
-// Row i: top Yi, connector point Yc. Tier t: boxes from Xt, connector at Xt − 200.
-int RowTop(int i) { return -2500 - 4300 * i; }
-int ConnectorY(int i) { return RowTop(i) - 1775; }
-int TierX(int t) { return 7000 + 3900 * (t - 1); }
-// The line to a first child starts at the box's right edge, Xt + 3500.
-constexpr ConnectorGeometry kConnectors{3700, 200, 2150};
-
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
-  const int yi = RowTop(i);
-  const int yc = ConnectorY(i);
-  for (int t = 1; t <= kMaxTier; ++t) {
-    const int xt = TierX(t);
-    DrawTierConnectors(canvas, row, t, xt - 200, yc, kConnectors);
-    // From the first tier's connector down toward the line that leaves the
-    // prime contractor's block at y = −6750, stopping 25 short as the
-    // classic chart does.
-    if (t == 1 && i == 0 && currentPage == 1 && row.placedId[1] > "0")
-      canvas.DrawLine(6800, yc, 0, -6725 - yc);
-    if (!row.placedId[t].empty()) Draw(canvas, kCompanyBox, {.company = row.company[t]}, xt, yi);
-  }
-}
+// Three rows a page: row i's boxes from y = −2500 − 4300·i, its connector
+// 1775 below; the prime contractor's line leaves its block at y = −6750.
+constexpr OrgChartLayout kCurrent{.primeBlock = kPrimeBlock,
+                                  .companyBox = kCompanyBox,
+                                  .rowsPerPage = 3,
+                                  .rowPitch = 4300,
+                                  .connectorDrop = 1775,
+                                  .primeLineY = -6750};
 
 }  // namespace
 
 void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
                              int currentPage, const std::string& projectName) {
-  const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
-  Draw(canvas, kTitle, prime);
-  if (currentPage == 1) Draw(canvas, kHeader, prime);
-  ForEachRowOfPage(rows, currentPage, kRowsPerPage,
-                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i, currentPage); });
+  DrawOrgChart(canvas, rows, currentPage, projectName, kCurrent);
 }

@@ -110,7 +110,7 @@ constexpr Row kInsuranceChoice[] = {
 template <int y, const char* office, const char* health, const char* pension,
           const char* employment>
 constexpr Row kOfficeRow[] = {
-    {PutWrappedText, 3960, y - 30, 24, 2, Ext(office), Pt8, 170},
+    {PutWrappedText, 3960, y - 30, 28, 2, Ext(office), Pt7, 160},
     {PutWrappedText, 6040, y - 30, 16, 2, Ext(health), Pt8, 170},
     {PutWrappedText, 7640, y - 30, 16, 2, Ext(pension), Pt8, 170},
     {PutWrappedText, 9240, y - 30, 16, 2, Ext(employment), Pt8, 170},

@@ -1,9 +1,11 @@
-// 施工体系図 (様式施－６の３), A3 landscape, four rows per page: the title on
-// every page, the header and the prime contractor's block with the safety
-// council on page 1, and the subcontractors' boxes in tier columns.
+// 施工体系図 (様式施－６の３), A3 landscape: the title on every page, the
+// header and the prime contractor's block with the safety council on page 1,
+// and the subcontractors' boxes in tier columns. The Ver1.4 edition's tables
+// (four rows a page), and the drawing both editions share.
 #include "model/fields.h"
 #include "print/forms/draw_table.h"
 #include "print/forms/forms.h"
+#include "print/forms/org_chart_layout.h"
 #include "print/forms/tree_rows.h"
 
 namespace {
@@ -12,15 +14,14 @@ using namespace draw_table;
 using enum Op;
 using enum FormFont;
 
-constexpr int kRowsPerPage = 4;
-
 // The title, every page.
 constexpr Row kTitle[] = {
     {PutText, 8950, -950, 0, 0, Label("工事作業所災害防止協議会兼施工体系図"), Pt16},
 };
 
-// Header and prime contractor block, page 1 only; data of the prime contractor.
-constexpr Row kHeader[] = {
+// The form's identifiers and the 発注者名 / 工事名称 and 工期 boxes, page 1,
+// before the edition's prime contractor block.
+constexpr Row kHeading[] = {
     {PutText, 950, -500, 0, 0, Label("様式施－６の３"), Pt9},
     {PutText, 950, -800, 0, 0, Label("≪参考≫"), Pt9},
     {PutText, 950, -1020, 0, 0, Label("施工体制台帳　様式例－３（施工体系図）"), Pt9},
@@ -36,6 +37,11 @@ constexpr Row kHeader[] = {
     {PutText, 7100, -1775, 0, 0, Label("工　期"), Pt9},
     {PutText, 8200, -1600, 0, 0, Label("自"), Pt9},
     {PutText, 8200, -1950, 0, 0, Label("至"), Pt9},
+};
+
+// The prime contractor block with the safety council, page 1; data of the
+// prime contractor.
+constexpr Row kPrimeBlock[] = {
     {DrawBox, 900, -2500, 3400, -2450},
     {DrawLine, 900, -2850, 3400, 0},
     {DrawLine, 900, -3200, 3400, 0},
@@ -123,34 +129,52 @@ constexpr Row kCompanyBox[] = {
     {PutEraDate, 2300, -2250, 0, 0, Num(nf::PeriodTo), Pt7},
 };
 
-// Row i: top Yi, connector point Yc. Tier t: boxes from Xt, connector at Xt − 200.
-int RowTop(int i) { return -2500 - 3200 * i; }
-int ConnectorY(int i) { return RowTop(i) - 1225; }
-int TierX(int t) { return 7000 + 3900 * (t - 1); }
-// The line to a first child starts at the box's right edge, Xt + 3500.
-constexpr ConnectorGeometry kConnectors{3700, 200, 1600};
+// Four rows a page: row i's boxes from y = −2500 − 3200·i, its connector
+// 1225 below; the prime contractor's line leaves its block at y = −6050.
+constexpr OrgChartLayout kClassic{.primeBlock = kPrimeBlock,
+                                  .companyBox = kCompanyBox,
+                                  .rowsPerPage = 4,
+                                  .rowPitch = 3200,
+                                  .connectorDrop = 1225,
+                                  .primeLineY = -6050};
 
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage) {
-  const int yi = RowTop(i);
-  const int yc = ConnectorY(i);
+// Tier t: boxes from Xt, connector at Xt − 200.
+int TierX(int t) { return 7000 + 3900 * (t - 1); }
+
+void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage,
+             const OrgChartLayout& layout) {
+  const int yi = -2500 - layout.rowPitch * i;
+  const int yc = yi - layout.connectorDrop;
+  // The line to a first child starts at the box's right edge, Xt + 3500.
+  const ConnectorGeometry connectors{3700, 200, layout.rowPitch / 2};
   for (int t = 1; t <= kMaxTier; ++t) {
     const int xt = TierX(t);
-    DrawTierConnectors(canvas, row, t, xt - 200, yc, kConnectors);
+    DrawTierConnectors(canvas, row, t, xt - 200, yc, connectors);
     // From the first tier's connector down toward the line that leaves the
-    // prime contractor's block at y = −6050; it stops 25 short, at −6025.
+    // prime contractor's block; it stops 25 short.
     if (t == 1 && i == 0 && currentPage == 1 && row.placedId[1] > "0")
-      canvas.DrawLine(6800, yc, 0, -2300);
-    if (!row.placedId[t].empty()) Draw(canvas, kCompanyBox, {.company = row.company[t]}, xt, yi);
+      canvas.DrawLine(6800, yc, 0, layout.primeLineY + 25 - yc);
+    if (!row.placedId[t].empty())
+      Draw(canvas, layout.companyBox, {.company = row.company[t]}, xt, yi);
   }
 }
 
 }  // namespace
 
-void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
-                      const std::string& projectName) {
+void DrawOrgChart(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+                  const std::string& projectName, const OrgChartLayout& layout) {
   const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
   Draw(canvas, kTitle, prime);
-  if (currentPage == 1) Draw(canvas, kHeader, prime);
-  ForEachRowOfPage(rows, currentPage, kRowsPerPage,
-                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i, currentPage); });
+  if (currentPage == 1) {
+    Draw(canvas, kHeading, prime);
+    Draw(canvas, layout.primeBlock, prime);
+  }
+  ForEachRowOfPage(rows, currentPage, layout.rowsPerPage, [&](int i, const TierChain& row) {
+    DrawRow(canvas, row, i, currentPage, layout);
+  });
+}
+
+void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+                      const std::string& projectName) {
+  DrawOrgChart(canvas, rows, currentPage, projectName, kClassic);
 }

@@ -19,14 +19,14 @@ namespace {
 
 // The item's job from the current data; nothing when its company is gone.
 std::optional<FormJob> JobOfItem(CVoklatuDoc& doc, const CompanyIndex& index,
-                                 const ExportAllItem& item) {
+                                 const ExportAllItem& item, Edition edition) {
   if (IsProjectForm(item.printMode)) {
-    FormJob job = ProjectJob(item.printMode);
+    FormJob job = ProjectJob(item.printMode, edition);
     RefreshJob(job, doc);
     return job;
   }
   if (!index.Contains(item.company)) return std::nullopt;
-  return SheetJobOfRecord(doc, SheetSide::A3, index, *item.company);
+  return SheetJobOfRecord(doc, SheetSide::A3, index, *item.company, edition);
 }
 
 // The folder exists (made when missing) and files can be made in it.
@@ -59,7 +59,8 @@ void PrintLine(std::FILE* stream, const QString& line) {
 
 }  // namespace
 
-ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const ExportAllStep& step) {
+ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const ExportAllStep& step,
+                               Edition edition) {
   ExportAllResult result;
   QString error;
   if (!PrepareFolder(folder, error)) {
@@ -78,7 +79,7 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
       return result;
     }
     const QString path = dir.filePath(item.fileName);
-    const std::optional<FormJob> job = JobOfItem(doc, index, item);
+    const std::optional<FormJob> job = JobOfItem(doc, index, item, edition);
     if (!job) {
       result.errors << QStringLiteral("会社番号 %1 の会社はありません。")
                            .arg(QString::fromStdString(Utf8(item.companyId)));
@@ -92,10 +93,10 @@ ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder, const Ex
   return result;
 }
 
-int RunExportAll(const QString& outputDir, const QString& projectFile) {
+int RunExportAll(const QString& outputDir, const QString& projectFile, Edition edition) {
   CVoklatuDoc doc;
   if (!ReadProjectForExport(projectFile, doc)) return 1;
-  const ExportAllResult result = ExportAllForms(doc, outputDir);
+  const ExportAllResult result = ExportAllForms(doc, outputDir, {}, edition);
   for (const QString& path : result.written) PrintLine(stdout, QDir::toNativeSeparators(path));
   for (const QString& error : result.errors) ExportFailure(error);
   return result.errors.isEmpty() ? 0 : 1;

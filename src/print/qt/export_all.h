@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "print/edition.h"
+
 class CVoklatuDoc;
 struct CompanyRecord;
 
@@ -43,4 +45,4 @@ using ExportAllStep = std::function<bool(int done, int total, const QString& fil
 // routine of the single export. A file that cannot be written is reported and
 // the others are still written.
 ExportAllResult ExportAllForms(CVoklatuDoc& doc, const QString& folder,
-                               const ExportAllStep& step = {});
+                               const ExportAllStep& step = {}, Edition edition = Edition::Current);

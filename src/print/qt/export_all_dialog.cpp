@@ -22,7 +22,7 @@ QString Summary(const QString& folder, const ExportAllResult& result) {
 
 }  // namespace
 
-void ExportAllWithProgress(QWidget* parent, CVoklatuDoc& doc) {
+void ExportAllWithProgress(QWidget* parent, CVoklatuDoc& doc, Edition edition) {
   const QString folder = UiPrompts::Current().ExistingDirectory(parent);
   if (folder.isEmpty()) return;
   QProgressDialog progress(QStringLiteral("書き出しています..."), QStringLiteral("キャンセル"), 0,
@@ -31,14 +31,16 @@ void ExportAllWithProgress(QWidget* parent, CVoklatuDoc& doc) {
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   progress.setAutoClose(false);
-  const ExportAllResult result =
-      ExportAllForms(doc, folder, [&](int done, int total, const QString& next) {
+  const ExportAllResult result = ExportAllForms(
+      doc, folder,
+      [&](int done, int total, const QString& next) {
         progress.setMaximum(total);
         if (!next.isEmpty())
           progress.setLabelText(QStringLiteral("「%1」を書き出しています...").arg(next));
         progress.setValue(done);
         return !progress.wasCanceled();
-      });
+      },
+      edition);
   progress.close();
   // Everything written is news; anything else a warning.
   if (result.errors.isEmpty() && !result.cancelled)

@@ -4,6 +4,8 @@
 // went wrong on stderr in UTF-8; they return the exit status.
 #include <QString>
 
+#include "print/edition.h"
+
 class CVoklatuDoc;
 
 struct ExportRequest {
@@ -12,6 +14,7 @@ struct ExportRequest {
   QString companyId;  // for the sheet forms
   QString format;     // pdf (default), png, ops
   QString projectFile;
+  Edition edition = Edition::Current;  // of the sheets and the chart
 };
 
 // The status of a request that the command line's usage does not allow
@@ -27,5 +30,6 @@ int ExportFailure(const QString& message);
 // Reads a project file for an export into doc; a refusal is written to stderr
 // and false returned, notes on lines passed over are written and the read goes on.
 bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc);
-// voklatu --export-all OUTDIR FILE.vkt
-int RunExportAll(const QString& outputDir, const QString& projectFile);
+// voklatu --export-all OUTDIR [--edition current|classic] FILE.vkt
+int RunExportAll(const QString& outputDir, const QString& projectFile,
+                 Edition edition = Edition::Current);

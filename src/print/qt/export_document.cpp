@@ -31,7 +31,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
   if (form == QLatin1String("engineers")) projectMode = EngineersLedger;
   if (form == QLatin1String("roles")) projectMode = RoleTable;
   if (projectMode != 0) {
-    FormJob job = ProjectJob(projectMode);
+    FormJob job = ProjectJob(projectMode, request.edition);
     RefreshJob(job, doc);
     return job;
   }
@@ -66,7 +66,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
     status = kExportUsageError;
     return std::nullopt;
   }
-  return SheetJobOfRecord(doc, *side, index, *holders.front());
+  return SheetJobOfRecord(doc, *side, index, *holders.front(), request.edition);
 }
 
 }  // namespace

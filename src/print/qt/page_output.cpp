@@ -99,10 +99,9 @@ bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
   // A page at a time: no more than one page's ops are held.
   const int pages = JobPageCount(job);
   for (int page = 1; page <= pages; ++page) {
-    RecordingCanvas canvas;
-    canvas.StartPage(PaperOf(job.printMode), OrientationOf(job.printMode));
-    DrawFormPage(canvas, job, page);
-    const std::string text = PageOpsText(canvas.Pages().back(), page);
+    const RecordedPage recorded{PaperOf(job.printMode), OrientationOf(job.printMode),
+                                RecordJobPage(job, page)};  // its texts fitted
+    const std::string text = PageOpsText(recorded, page);
     if (toStdout) {
       std::fwrite(text.data(), 1, text.size(), stdout);
     } else {

@@ -133,15 +133,20 @@ void PrintJobs::PrintEngineersLedger(QWidget* parent) { PrintProjectForm(parent,
 void PrintJobs::PrintRoleTable(QWidget* parent) { PrintProjectForm(parent, RoleTable); }
 
 void PrintJobs::PrintSheet(QWidget* parent, TreeItem selected, SheetSide side) {
-  std::optional<FormJob> job = SheetJobOfSelection(doc_, side, selected);
+  std::optional<FormJob> job = SheetJobOfSelection(doc_, side, selected, edition_);
   if (!job) return;  // no company selected: no mode change, no preview
   job_ = std::move(*job);
   OpenPreview(parent);
 }
 
 void PrintJobs::PrintProjectForm(QWidget* parent, int printMode) {
-  job_ = ProjectJob(printMode);
+  job_ = ProjectJob(printMode, edition_);
   OpenPreview(parent);
+}
+
+void PrintJobs::SetEdition(Edition edition) {
+  edition_ = edition;
+  job_.edition = edition;  // its chains follow at the next refresh
 }
 
 void PrintJobs::PreparePrinter(QPrinter& printer) {

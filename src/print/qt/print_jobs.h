@@ -56,6 +56,10 @@ class PrintJobs {
 
   int printMode() const { return job_.printMode; }
   const FormJob& job() const { return job_; }
+  // The edition of the sheets and the chart; the form chosen last follows a
+  // change at its next print.
+  Edition edition() const { return edition_; }
+  void SetEdition(Edition edition);
 
   // One-company sheets of the selected company (nothing when none selected).
   void PrintSheetA3(QWidget* parent, TreeItem selected);
@@ -90,4 +94,5 @@ class PrintJobs {
 
   CVoklatuDoc& doc_;
   FormJob job_;
+  Edition edition_ = Edition::Current;
 };

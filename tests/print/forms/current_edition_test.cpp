@@ -27,7 +27,7 @@ using limit_records::LimitSub;
 // every company filled to the limits.
 CVoklatuDoc LimitsProject() {
   CVoklatuDoc doc;
-  doc.projectName = limit_records::Filled(48);
+  doc.projectName = limit_records::Filled(limit_records::kProjectNameLimit);
   doc.AppendCompany(LimitPrime());
   struct Sub {
     int tier;
@@ -129,14 +129,20 @@ TEST(CurrentEdition, NothingOverlapsOrLeavesItsCellOrThePaper) {
 
 TEST(CurrentEdition, TheLayoutCheckFindsWhatItLooksFor) {
   RecordedPage page;
+  auto text = [](int x, int y, const char* utf8) {
+    return DrawOp{DrawOp::Kind::Text, x, y, 0, 0, FormFont::Pt9, Sjis(utf8)};
+  };
+  auto shape = [](DrawOp::Kind kind, int x, int y, int w, int h) {
+    return DrawOp{kind, x, y, w, h, FormFont::Pt9, {}};
+  };
   page.ops = {
-      {DrawOp::Kind::Text, 1000, -1000, 0, 0, FormFont::Pt9, Sjis("重なり")},
-      {DrawOp::Kind::Text, 1500, -1100, 0, 0, FormFont::Pt9, "x"},
-      {DrawOp::Kind::Line, 2000, -1200, 0, -2000},
-      {DrawOp::Kind::Text, 1950, -2000, 0, 0, FormFont::Pt9, "y"},
-      {DrawOp::Kind::Text, 11200, -3000, 0, 0, FormFont::Pt9, "zz"},
-      {DrawOp::Kind::Oval, 1800, -2500, 400, -300},
-      {DrawOp::Kind::Line, 3000, -3000, 0, -100},  // beside everything: no fault
+      text(1000, -1000, "重なり"),
+      text(1500, -1100, "x"),
+      shape(DrawOp::Kind::Line, 2000, -1200, 0, -2000),
+      text(1950, -2000, "y"),
+      text(11200, -3000, "zz"),
+      shape(DrawOp::Kind::Oval, 1800, -2500, 400, -300),
+      shape(DrawOp::Kind::Line, 3000, -3000, 0, -100),  // beside everything: no fault
   };
   EXPECT_EQ(LayoutFaults(page).size(), 4u);  // overlap, two crossings, off the paper
   // The classic ledger filled to the limits runs its licence number into 号.
@@ -205,11 +211,11 @@ TEST(CurrentEdition, LedgerLeftPlacesEachNewItemOfThePrimeContractor) {
       {xf::InsPension, "未加入", {"oval 6370 -7980 700 -290"}},
       {xf::InsEmployment, "適用除外", {"oval 9750 -7980 880 -290"}},
       {xf::InsHealth, "不明", {}},
-      {xf::UpperOffice, "本店", {TextOp(3960, -8630, 8, "本店")}},
+      {xf::UpperOffice, "本店", {TextOp(3960, -8630, 7, "本店")}},
       {xf::UpperHealthNo, "01-ｱｲｳ", {TextOp(6040, -8630, 8, "01-ｱｲｳ")}},
       {xf::UpperPensionNo, "02-ｴｵ", {TextOp(7640, -8630, 8, "02-ｴｵ")}},
       {xf::UpperEmploymentNo, "1301-1", {TextOp(9240, -8630, 8, "1301-1")}},
-      {xf::LowerOffice, "東支店", {TextOp(3960, -9030, 8, "東支店")}},
+      {xf::LowerOffice, "東支店", {TextOp(3960, -9030, 7, "東支店")}},
       {xf::LowerEmploymentNo, "1301-2", {TextOp(9240, -9030, 8, "1301-2")}},
       {xf::AssistantName, "補佐　太郎", {TextOp(2150, -12140, 9, "補佐　太郎")}},
       {xf::AssistantQualification, "１級土木", {TextOp(6900, -12140, 9, "１級土木")}},

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/sjis.h"
+#include "print/text_fit.h"
 
 namespace {
 
@@ -17,20 +17,12 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// The cells a text covers: half an em a byte across, one em down; a vertical
-// text one em wide left of x, an em a double-byte character down.
+// The cells a text covers: its extent across and one em down; a vertical
+// text one em wide left of x and its extent down.
 Rect TextRect(const DrawOp& op) {
   const int em = FontCellHeight(op.font);
-  if (op.font == FormFont::Vertical6) {
-    int length = 0;
-    for (std::size_t i = 0; i < op.text.size();) {
-      const int n = sjis::CharLength(op.text, i);
-      length += n == 2 ? em : em / 2;
-      i += n;
-    }
-    return {op.x - em, op.y, op.x, op.y - length};
-  }
-  return {op.x, op.y, op.x + static_cast<int>(op.text.size()) * em / 2, op.y - em};
+  if (op.font == FormFont::Vertical6) return {op.x - em, op.y, op.x, op.y - TextExtent(op)};
+  return {op.x, op.y, op.x + TextExtent(op), op.y - em};
 }
 
 struct Segment {
@@ -80,6 +72,7 @@ std::vector<std::string> LayoutFaults(const RecordedPage& page) {
         break;
       }
       case DrawOp::Kind::Text:
+        if (op.scale != 100) faults.push_back(Describe(op) + " is condensed to fit its cell");
         texts.push_back({&op, TextRect(op)});
         break;
       case DrawOp::Kind::Image:

@@ -1,8 +1,9 @@
 #pragma once
 // What a careful reader of a printed page would object to, found from its
 // recorded ops: a text that leaves the paper (inside a 5 mm margin), two
-// texts that overlap, a line through a text or through a ring. A text that
-// stays on the paper and crosses no line stays in its cell.
+// texts that overlap, a line through a text or through a ring, and a text
+// that had to be condensed to fit its cell. A text that stays on the paper and
+// crosses no line stays in its cell.
 #include <string>
 #include <vector>
 

@@ -22,7 +22,12 @@ inline std::string Filled(int bytes, const char* fullWidth = "国") {
   return text;
 }
 
-// The entry boxes' capacities of the fields the sheets print.
+// The entry boxes' capacities of the fields the sheets print (checked
+// against the dialogs by tests/entry/entry_limits_test.cpp), and of the
+// company name (prime 42, subcontractor 35) and the construction name (48).
+inline constexpr int kPrimeNameLimit = 42;
+inline constexpr int kSubNameLimit = 35;
+inline constexpr int kProjectNameLimit = 48;
 inline const std::vector<std::pair<int, int>>& PrimeLimits() {
   static const std::vector<std::pair<int, int>> limits = {
       {tf::OfficeName, 42},
@@ -30,7 +35,6 @@ inline const std::vector<std::pair<int, int>>& PrimeLimits() {
       {tf::License1Number, 9},
       {tf::License2Bracket, 2},
       {tf::License2Number, 9},
-      {tf::WorkName, 48},
       {tf::WorkContent, 80},
       {tf::WorkContentShort, 16},
       {tf::OrdererName, 48},
@@ -85,20 +89,23 @@ inline void WidestQualification(CompanyRecord& r, const QualificationSlot& slot,
   r.text[slot.number] = Filled(bytes, "資");
 }
 
+// The limit of an extension field's box: its dictionary length.
+inline int ExtLimit(const char* name) { return FindExtField(name)->length; }
+
 inline void FillExtensions(CompanyRecord& r, bool prime) {
-  SetExt(r, xf::CcusBusinessId, std::string(14, '9'));
-  if (prime) SetExt(r, xf::CcusSiteId, std::string(14, '8'));
+  SetExt(r, xf::CcusBusinessId, std::string(ExtLimit(xf::CcusBusinessId), '9'));
+  if (prime) SetExt(r, xf::CcusSiteId, std::string(ExtLimit(xf::CcusSiteId), '8'));
   for (const char* f : {xf::InsHealth, xf::InsPension, xf::InsEmployment})
     SetExt(r, f, Sjis("適用除外"));
-  for (const char* f : {xf::UpperOffice, xf::LowerOffice}) SetExt(r, f, Filled(40, "営"));
+  for (const char* f : {xf::UpperOffice, xf::LowerOffice}) SetExt(r, f, Filled(ExtLimit(f), "営"));
   for (const char* f : {xf::UpperHealthNo, xf::UpperPensionNo, xf::UpperEmploymentNo,
                         xf::LowerHealthNo, xf::LowerPensionNo, xf::LowerEmploymentNo})
-    SetExt(r, f, Filled(24, "番"));
+    SetExt(r, f, Filled(ExtLimit(f), "番"));
   for (const char* f : {xf::ForeignSkilled1, xf::ForeignTrainee, xf::ForeignConstructionWorker})
     SetExt(r, f, Sjis("無"));
   if (prime) {
-    SetExt(r, xf::AssistantName, Filled(20, "補"));
-    SetExt(r, xf::AssistantQualification, Filled(40, "格"));
+    SetExt(r, xf::AssistantName, Filled(ExtLimit(xf::AssistantName), "補"));
+    SetExt(r, xf::AssistantQualification, Filled(ExtLimit(xf::AssistantQualification), "格"));
   }
   SetExt(r, xf::Lic1Demolition, "1");
   SetExt(r, xf::Lic2Demolition, "1");
@@ -126,8 +133,9 @@ inline CompanyRecord LimitPrime() {
   r.companyId = "1";
   r.parentId = "0";
   r.pathKey = "1";
-  r.name = Filled(42, "元");
+  r.name = Filled(kPrimeNameLimit, "元");
   for (auto [field, bytes] : PrimeLimits()) r.text[field] = Filled(bytes);
+  r.text[tf::WorkName] = Filled(kProjectNameLimit);  // the construction name's copy
   FillCommon(r);
   r.num[nf::ChiefKind] = 2;
   for (const QualificationSlot& q : {kChiefQual1, kChiefQual2, kSpec1Qual1, kSpec1Qual2,
@@ -145,7 +153,7 @@ inline CompanyRecord LimitSub(int tier, const std::string& id, const std::string
   r.companyId = id;
   r.parentId = parentId;
   r.pathKey = pathKey;
-  r.name = Filled(35, "下");
+  r.name = Filled(kSubNameLimit, "下");
   for (auto [field, bytes] : SubLimits()) r.text[field] = Filled(bytes);
   FillCommon(r);
   for (const QualificationSlot& q : {kChiefQual1, kChiefQual2, kAgentQual1, kAgentQual2})

@@ -309,7 +309,7 @@ class ExportAllTest : public QObject {
     CVoklatuDoc doc = SampleDoc();
     FakePrompts prompts;
     prompts.fileNames = {dir.path()};
-    ExportAllWithProgress(nullptr, doc);
+    ExportAllWithProgress(nullptr, doc, Edition::Current);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), kSampleFiles.size());
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages[0].startsWith(QString("%1 個のファイルを").arg(kSampleFiles.size())),
@@ -340,7 +340,7 @@ class ExportAllTest : public QObject {
     QTemporaryDir dir;
     CVoklatuDoc doc = SampleDoc();
     FakePrompts prompts;
-    ExportAllWithProgress(nullptr, doc);  // the chooser answers nothing
+    ExportAllWithProgress(nullptr, doc, Edition::Current);  // the chooser answers nothing
     QVERIFY(prompts.messages.isEmpty());
 
     prompts.fileNames = {dir.path()};
@@ -348,7 +348,7 @@ class ExportAllTest : public QObject {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* progress = qobject_cast<QProgressDialog*>(w)) progress->cancel();
     });
-    ExportAllWithProgress(nullptr, doc);
+    ExportAllWithProgress(nullptr, doc, Edition::Current);
     const int written = QDir(dir.path()).entryList(QDir::Files).size();
     QVERIFY2(written < kSampleFiles.size(), qPrintable(QString::number(written)));
     QCOMPARE(prompts.messages.size(), 1);

@@ -16,6 +16,7 @@
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
+#include "print/form_job.h"
 #include "print/qt/export_command.h"
 #include "print/qt/page_output.h"
 #include "print/qt/painter_canvas.h"
@@ -165,6 +166,13 @@ void ExportTest::opsToFile() {
   QVERIFY(left.contains(QStringLiteral("\ntext 3900 -1300 16 \"施　工　体　制　台　帳\"\n")));
   QVERIFY(left.contains(QStringLiteral(" \"会社1\"\n")));
   QVERIFY(!left.contains("\npage 2"));
+  // The display list is the one every back end draws: texts fitted into
+  // their cells (the ledger's form label is a little wider than its box).
+  const QString chart = ops("engineers", {});
+  FormJob job = ProjectJob(EngineersLedger);
+  RefreshJob(job, doc);
+  QCOMPARE(chart, QString::fromStdString(OpsText(RecordJob(job))));
+  QVERIFY(chart.contains(QStringLiteral("（工事担当技術者）\" 99\n")));
 
   // OUT "-": the same text on stdout.
   const QString captured = dir_.filePath("stdout.ops");

@@ -57,6 +57,7 @@ class PrintJobsTest : public QObject {
   void noSelectionDoesNothing();
   void projectFormsPreviewTheirRowsOnTheirPaper();
   void ctrlPPrintsTheLastFormWithCurrentData();
+  void formsFollowTheChosenEdition();
   void ctrlPBeforeAnyCommandIsOneEmptyA4Page();
   void realPreviewFillsMostOfTheScreen();
   void ctrlPInThePreviewOpensThePrintDialog();
@@ -174,6 +175,35 @@ void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
   QCOMPARE(presenter.shown.back().preview, false);
   QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
   QCOMPARE(jobs.job().chainList.back().placedId[1], std::string("Z"));
+}
+
+void PrintJobsTest::formsFollowTheChosenEdition() {
+  Project p;
+  for (const char* id : {"E", "F", "G"}) {  // four rows: one page of the classic chart
+    CompanyRecord r;
+    r.companyId = id;
+    r.parentId = "P";
+    r.pathKey = std::string("P/") + id;
+    r.tier = 1;
+    p.doc.InsertCompany(r);
+  }
+  PdfPresenter presenter(dir_.path());
+  PrintJobs jobs(p.doc);
+  QCOMPARE(jobs.edition(), Edition::Current);
+  jobs.PrintOrgChart(nullptr);
+  QCOMPARE(presenter.shown.back().pages, 2);  // three rows a page
+  jobs.SetEdition(Edition::Classic);          // the form chosen last follows
+  presenter.CtrlP(jobs);
+  QCOMPARE(presenter.shown.back().pages, 1);
+  // The prime contractor's sheet: no subcontractor in the right half prints
+  // blank in the current edition, with the new-company defaults in the classic.
+  jobs.PrintSheetA3(nullptr, p.Node(0));
+  QCOMPARE(jobs.job().edition, Edition::Classic);
+  QVERIFY(!(jobs.job().chainList.at(0).company[3] == CompanyRecord{}));
+  jobs.SetEdition(Edition::Current);
+  presenter.CtrlP(jobs);
+  QCOMPARE(jobs.job().edition, Edition::Current);
+  QCOMPARE(jobs.job().chainList.at(0).company[3], CompanyRecord{});
 }
 
 void PrintJobsTest::ctrlPBeforeAnyCommandIsOneEmptyA4Page() {

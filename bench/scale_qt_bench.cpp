@@ -1,0 +1,200 @@
+// The scale targets, each measured against a floor in the same run and
+// reported as a ratio: opening a project in the window against `--list` of
+// the same file; the time per file of --export-all at 100 and at 5,000
+// companies; the peak memory of every export against reading the project.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../tests/file/sample_project.h"
+#include "app/command_line.h"
+#include "app/main_frame.h"
+#include "app/recent_files.h"
+#include "file/project_file.h"
+#include "print/qt/export_all.h"
+#include "view/entry_dialogs.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "scale_qt_bench";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);  // the recent-files list stays out of the user's
+  static QApplication app(argc, argv);
+  return app;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// A generated project of n companies saved into dir; its path.
+std::string SavedProject(const QTemporaryDir& dir, int companies) {
+  const std::string path = QFile::encodeName(dir.filePath("project.vkt")).toStdString();
+  SaveProjectFile(path, Sjis("（仮称）中央区庁舎新築工事"), sample::Project(companies));
+  return path;
+}
+
+// `voklatu --list FILE`, its output sent to /dev/null.
+void ListCommand(const std::string& path) {
+  std::string a0 = "voklatu", a1 = "--list", a2 = path;
+  char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+  std::fflush(stdout);
+  const int saved = ::dup(1), null = ::open("/dev/null", O_WRONLY);
+  ::dup2(null, 1);
+  RunCommandLine(3, argv);
+  std::fflush(stdout);
+  ::dup2(saved, 1);
+  ::close(saved);
+  ::close(null);
+}
+
+// Opening the file in the main window, shown, against --list of the file.
+void BM_OpenInWindowVsList(benchmark::State& state) {
+  App();
+  QTemporaryDir dir;
+  const std::string path = SavedProject(dir, static_cast<int>(state.range(0)));
+  double list = 0, window = 0;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    ListCommand(path);
+    const Clock::time_point t1 = Clock::now();
+    {
+      CVoklatuDoc doc;
+      RecentFiles recent;
+      CMainFrame frame(doc, recent, DefaultEntryDialogs());
+      frame.OnInitialUpdate();
+      frame.OpenFile(QFile::decodeName(path.c_str()));
+      frame.show();
+      QCoreApplication::processEvents();
+      const Clock::time_point t2 = Clock::now();
+      list += Ms(t1 - t0);
+      window += Ms(t2 - t1);
+      state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["list_ms"] = list / n;
+  state.counters["window_ms"] = window / n;
+  state.counters["window_per_list"] = window / list;
+}
+
+// The mean time of the one-company sheets of --export-all (the files after
+// the three project-wide forms), each file removed once written.
+double SheetMsPerFile(int companies) {
+  CVoklatuDoc doc;
+  doc.projectName = Sjis("工事");
+  doc.companies = sample::Project(companies);
+  QTemporaryDir dir;
+  std::vector<Clock::time_point> starts;
+  QString previous;
+  ExportAllForms(doc, dir.path(), [&](int done, int, const QString& fileName) {
+    starts.push_back(Clock::now());
+    if (!previous.isEmpty()) QFile::remove(dir.filePath(previous));
+    previous = fileName;
+    return done >= 0;
+  });
+  if (starts.size() < 5) return 0;
+  return Ms(starts.back() - starts[3]) / static_cast<double>(starts.size() - 4);
+}
+
+void BM_ExportAllPerFileFlat(benchmark::State& state) {
+  App();
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = SheetMsPerFile(100);
+    large = SheetMsPerFile(static_cast<int>(state.range(0)));
+  }
+  state.counters["per_file_ms_100"] = small;
+  state.counters["per_file_ms_n"] = large;
+  state.counters["n_per_100"] = large / small;
+}
+
+// The peak resident size (MB) of the program run with args, as peak_rss
+// reports it; -1 when the program fails.
+double PeakMb(const std::vector<std::string>& args) {
+  std::vector<std::string> copy = {PEAK_RSS_EXECUTABLE};
+  copy.insert(copy.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  char buffer[64] = {};
+  const ssize_t got = spawned == 0 ? ::read(pipeFds[0], buffer, sizeof buffer - 1) : -1;
+  ::close(pipeFds[0]);
+  int status = 0;
+  if (spawned == 0) ::waitpid(pid, &status, 0);
+  if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::atof(buffer) / 1024.0;
+}
+
+// Every export of one project against `--list` of it, each a program run.
+void BM_ExportPeakMemory(benchmark::State& state) {
+  App();
+  QTemporaryDir dir;
+  const std::string path = SavedProject(dir, static_cast<int>(state.range(0)));
+  const std::string exe = VOKLATU_EXECUTABLE, out = QFile::encodeName(dir.path()).toStdString();
+  const CVoklatuDoc::CompanyList companies = sample::Project(static_cast<int>(state.range(0)));
+  const std::string deepest = std::prev(companies.end())->companyId;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } exports[] = {
+      {"org_chart_pdf", {exe, "--export", out + "/c.pdf", "--form", "org-chart", path}},
+      {"engineers_pdf", {exe, "--export", out + "/e.pdf", "--form", "engineers", path}},
+      {"roles_pdf", {exe, "--export", out + "/r.pdf", "--form", "roles", path}},
+      {"org_chart_ops",
+       {exe, "--export", out + "/c.ops", "--form", "org-chart", "--format", "ops", path}},
+      {"roles_png", {exe, "--export", out + "/r.png", "--form", "roles", "--format", "png", path}},
+      {"sheet_pdf",
+       {exe, "--export", out + "/s.pdf", "--form", "sheet-a3", "--company", deepest, path}},
+  };
+  for (auto _ : state) {
+    const double read = PeakMb({exe, "--list", path});
+    state.counters["read_MB"] = read;
+    double worst = 0;
+    for (const auto& e : exports) {
+      const double peak = PeakMb(e.args);
+      state.counters[std::string(e.name) + "_MB"] = peak;
+      worst = std::max(worst, peak / read);
+    }
+    state.counters["worst_export_per_read"] = worst;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenInWindowVsList)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ExportAllPerFileFlat)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ExportPeakMemory)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);

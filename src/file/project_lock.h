@@ -1,0 +1,23 @@
+#pragma once
+// The lock file beside an opened project, in the convention of office
+// suites: ".~lock.NAME#" in the project's folder, one line
+// "user,host,user,dd.mm.yyyy hh:mm,pid;". Other programs and other hosts on a
+// shared folder see who has the project open; a lock of this host whose
+// process is gone (killed, crashed) is taken over.
+#include <string>
+
+struct LockHolder {
+  std::string user, host, time;
+  long pid = 0;
+};
+
+enum class LockState {
+  Taken,        // this process holds the lock (made, taken over, or held already)
+  HeldByOther,  // another process has the project open: holder says who
+  NotPossible,  // no lock can be made there (a read-only folder): open without one
+};
+
+std::string LockFilePath(const std::string& projectPath);
+LockState TakeProjectLock(const std::string& projectPath, LockHolder& holder);
+// Removes the lock when it is this process's.
+void ReleaseProjectLock(const std::string& projectPath);

@@ -102,7 +102,7 @@ CompanyRecord ForLibrary(const CompanyRecord& company) {
 std::vector<FieldRef> DifferingFields(const CompanyRecord& company, const CompanyRecord& entry) {
   std::vector<FieldRef> differing;
   for (const FieldRef& f : SharedFields(company, entry))
-    if (!Same(f, company, entry)) differing.push_back(f);
+    if (UsedByTier(f, company.tier) && !Same(f, company, entry)) differing.push_back(f);
   return differing;
 }
 

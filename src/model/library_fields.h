@@ -27,7 +27,8 @@ CompanyRecord FromLibrary(const CompanyRecord& entry, CompanyRecord record);
 // project's fields left empty.
 CompanyRecord ForLibrary(const CompanyRecord& company);
 
-// The shared fields in which a company and its library entry differ, in field order.
+// The shared fields of the company's tier in which a company and its library
+// entry differ, in field order.
 std::vector<FieldRef> DifferingFields(const CompanyRecord& company, const CompanyRecord& entry);
 // Copies one field from one record to another.
 void CopyField(const FieldRef& field, const CompanyRecord& from, CompanyRecord& to);

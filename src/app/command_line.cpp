@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/csv_commands.h"
+#include "check/calendar.h"
+#include "check/findings_text.h"
 #include "file/older_release.h"
 #include "file/project_file.h"
 #include "library/library_commands.h"
@@ -67,6 +69,7 @@ int RunExportCsv(const Invocation& in);
 int RunImportCsv(const Invocation& in);
 int RunLibraryAdd(const Invocation& in);
 int RunLibraryList(const Invocation& in);
+int RunCheck(const Invocation& in);
 int RunHelp(const Invocation& in);
 int RunVersion(const Invocation& in);
 
@@ -85,7 +88,8 @@ const ModeRow kModes[] = {
      .files = "FILE.vkt",
      .text = "帳票をファイルに書き出します\n"
              "FORM: sheet-a3, sheet-left, sheet-right,\n"
-             "      org-chart, engineers, roles\n"
+             "      org-chart, engineers, roles,\n"
+             "      checks, overview (overview は --format csv も可)\n"
              "--edition: current 現行様式（既定）、classic Ver1.4様式",
      .run = RunExportOne},
     {.name = "export-all",
@@ -114,6 +118,11 @@ const ModeRow kModes[] = {
      .files = "",
      .text = "協力会社マスタの一覧を表示します",
      .run = RunLibraryList},
+    {.name = "check",
+     .files = "FILE.vkt",
+     .text = "法令上の確認をして、指摘を一行ずつ表示します\n"
+             "（重さ 会社番号 規則 内容。エラーがなければ 0、あれば 1 で終了）",
+     .run = RunCheck},
     {.name = "help", .alias = "h", .text = "この説明を表示します", .run = RunHelp},
     {.name = "version", .text = "バージョンを表示します", .run = RunVersion},
 };
@@ -122,7 +131,7 @@ const ModeRow kModes[] = {
 const DetailRow kDetails[] = {
     {.name = "form", .value = "FORM", .mode = "export", .required = true},
     {.name = "company", .value = "ID", .mode = "export"},
-    {.name = "format", .value = "pdf|png|ops", .mode = "export", .choices = true},
+    {.name = "format", .value = "pdf|png|ops|csv", .mode = "export", .choices = true},
     {.name = "edition", .value = "current|classic", .mode = "export", .choices = true},
     {.name = "edition", .value = "current|classic", .mode = "export-all", .choices = true},
     {.name = "format", .value = "140", .mode = "convert", .choices = true},
@@ -130,6 +139,7 @@ const DetailRow kDetails[] = {
     {.name = "library", .value = "DB", .mode = "library-add"},
     {.name = "library", .value = "DB", .mode = "library-list"},
     {.name = "search", .value = "TEXT", .mode = "library-list"},
+    {.name = "format", .value = "text|json", .mode = "check", .choices = true},
 };
 
 // Options of the toolkit, left in argv for the window.
@@ -255,7 +265,8 @@ int WithGui(const Invocation& in, const std::function<int()>& job) {
   return job();
 }
 
-QString Decoded(const std::string& path) { return QFile::decodeName(path.c_str()); }
+// Arguments arrive in UTF-8 on every system (from the wide command line on Windows).
+QString Decoded(const std::string& path) { return QString::fromStdString(path); }
 
 // --edition, checked against its row's values; the current edition by default.
 Edition EditionOf(const Invocation& in) {
@@ -293,6 +304,15 @@ int RunLibraryAdd(const Invocation& in) {
 
 int RunLibraryList(const Invocation& in) {
   return LibraryListCommand(in.Detail("library"), in.Detail("search"));
+}
+
+// Exit 0 without エラー findings, 1 with some or when the file cannot be read.
+int RunCheck(const Invocation& in) {
+  FileResult file;
+  if (!Load(in.files.front(), file)) return kFailed;
+  const CheckReport report = CheckProject(file.read.companies, TodayDate());
+  Print(stdout, in.Detail("format") == "json" ? FindingsJson(report) : FindingsText(report));
+  return report.Count(Severity::Error) > 0 ? kFailed : 0;
 }
 
 int RunHelp(const Invocation&) {
@@ -369,11 +389,11 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& args
   return parser.errorText().toStdString();
 }
 
-// The argument as given: Qt's text of it has lost bytes that are not in the
-// locale's encoding, which a file name can hold.
+// The argument as given: Qt's text of it has lost bytes that are not UTF-8,
+// which a file name can hold.
 std::string Raw(const QString& arg, int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i)
-    if (QString::fromLocal8Bit(argv[i]) == arg) return argv[i];
+    if (QString::fromUtf8(argv[i]) == arg) return argv[i];
   return arg.toStdString();
 }
 
@@ -412,7 +432,7 @@ std::string Misuse(const ModeRow& mode, const Invocation& in, const std::string&
 // Reads argv into the mode to run and its invocation, or a usage error.
 const ModeRow* Parse(int argc, char* argv[], Invocation& in, std::string& error) {
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) args << QString::fromUtf8(argv[i]);
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(args)) {

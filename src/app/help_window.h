@@ -15,6 +15,10 @@ class HelpWindow : public QMainWindow {
   // (a file name such as "entry-prime.md") at the heading that contains
   // section; an empty section shows the topic's top.
   static HelpWindow* Show(const QString& topic = QString(), const QString& section = QString());
+  // The compliance checks' topic at the section of one rule, whose heading
+  // holds the rule's id: F1 in the list of findings.
+  static HelpWindow* ShowRule(const QString& ruleId) { return Show(kChecksTopic, ruleId); }
+  static constexpr const char* kChecksTopic = "08-checks.md";
 
   QTextBrowser* browser() const { return browser_; }
   // The heading of the section being read (the one at or above the cursor,

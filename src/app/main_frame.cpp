@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -16,11 +17,13 @@
 #include "app/edition_setting.h"
 #include "app/help_window.h"
 #include "app/recent_files.h"
+#include "check/calendar.h"
 #include "library/library_actions.h"
 #include "library/library_dialogs.h"
 #include "model/voklatu_doc.h"
 #include "print/qt/export_all_dialog.h"
 #include "print/qt/print_jobs.h"
+#include "view/check_window.h"
 #include "view/voklatu_view.h"
 
 namespace {
@@ -54,6 +57,8 @@ CMainFrame::CMainFrame(CVoklatuDoc& doc, RecentFiles& recent, EntryDialogs& dial
   connect(view_, &CVoklatuView::saveFileRequested, this, [this] { sequence_.Save(this); });
   connect(view_, &CVoklatuView::exitRequested, this, &QWidget::close, Qt::QueuedConnection);
   connect(view_, &CVoklatuView::titleChanged, this, &CMainFrame::UpdateCaption);
+  connect(view_, &CVoklatuView::checkRequested, this, &CMainFrame::ShowChecks);
+  connect(view_, &CVoklatuView::documentEdited, this, &CMainFrame::UpdateCheckCounts);
 }
 
 CMainFrame::~CMainFrame() { doc_.onModifiedChanged = nullptr; }
@@ -98,6 +103,19 @@ void CMainFrame::BuildMenus() {
                    [this] { view_->printJobs().SaveLastFormAsPdf(view_); });
   print->addAction(QString::fromUtf8(kExportAllMenuText), this,
                    [this] { ExportAllWithProgress(this, doc_, view_->printJobs().edition()); });
+
+  QMenu* checks = menuBar()->addMenu(QStringLiteral("ﾁｪｯｸ(&K)"));
+  checks->addAction(QStringLiteral("チェック(&K)"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
+                    &CMainFrame::ShowChecks);
+  checks->addSeparator();
+  checks->addAction(QStringLiteral("チェック結果を印刷"), this,
+                    [this] { view_->printJobs().PrintCheckList(view_); });
+  checks->addAction(QStringLiteral("施工体制確認一覧表を印刷"), this,
+                    [this] { view_->printJobs().PrintOverview(view_); });
+  checks->addAction(QStringLiteral("施工体制確認一覧表をCSVで保存..."), this, [this] {
+    ShowChecks();
+    checks_->SaveOverviewCsv();
+  });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->addAction(QStringLiteral("使い方(&H)"), QKeySequence::HelpContents, this,
@@ -146,6 +164,8 @@ void CMainFrame::BuildEditMenu() {
 void CMainFrame::BuildStatusBar() {
   statusBar()->setSizeGripEnabled(true);
   statusBar()->addWidget(new QLabel(QStringLiteral("ﾚﾃﾞｨ")), 1);
+  checkCounts_ = new QLabel;
+  statusBar()->addPermanentWidget(checkCounts_);
   // The lock states cannot be read here, so the indicators stay greyed.
   for (const char* indicator : {"ｶﾅ", "CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(QString::fromUtf8(indicator));
@@ -157,6 +177,18 @@ void CMainFrame::BuildStatusBar() {
   }
 }
 
+void CMainFrame::ShowChecks() {
+  if (checks_ == nullptr) checks_ = new CheckWindow(doc_, *view_, this);
+  checks_->Refresh();
+  checks_->show();
+  checks_->raise();
+  checks_->activateWindow();
+}
+
+void CMainFrame::UpdateCheckCounts() {
+  checkCounts_->setText(CountsLabel(CheckProject(doc_.companies, TodayDate())));
+}
+
 void CMainFrame::OnInitialUpdate() {
   view_->OnInitialUpdate();
   ShrinkToFit();
@@ -166,7 +198,10 @@ void CMainFrame::OnInitialUpdate() {
 
 void CMainFrame::ShrinkToFit() {
   const QSize form = view_->minimumSize();
-  const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  // What the menu and status bars take as the layout places them (their size
+  // hints may differ from that by a pixel, as under Windows' style).
+  layout()->activate();
+  const int chrome = height() - centralWidget()->height();
   resize(std::min(width(), form.width()), std::min(height(), form.height() + chrome));
 }
 

@@ -8,6 +8,8 @@
 
 class CVoklatuDoc;
 class CVoklatuView;
+class CheckWindow;
+class QLabel;
 class EntryDialogs;
 class LibraryActions;
 class RecentFiles;
@@ -35,6 +37,12 @@ class CMainFrame : public QMainWindow {
   void OpenHandedOver(QString path);
   void OpenRecent(int index);
 
+  // 「チェック」 (Ctrl+K): the window of the checks, made on first use.
+  void ShowChecks();
+  CheckWindow* checkWindow() const { return checks_; }
+  // The counts per severity in the status bar.
+  QLabel* checkCounts() const { return checkCounts_; }
+
   void UpdateCaption();
   void UpdateRecentMenu();
   QMenu* fileMenu() const { return fileMenu_; }
@@ -51,12 +59,15 @@ class CMainFrame : public QMainWindow {
   void BuildEditMenu();
   void BuildStatusBar();
   void ShrinkToFit();
+  void UpdateCheckCounts();
 
   CVoklatuDoc& doc_;
   RecentFiles& recent_;
   DocumentSequence sequence_;
   CVoklatuView* view_;
   LibraryActions* library_ = nullptr;
+  CheckWindow* checks_ = nullptr;
+  QLabel* checkCounts_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QAction* noRecentAction_ = nullptr;
   QList<QAction*> recentActions_;

@@ -116,6 +116,10 @@ class DialogPrompts : public UiPrompts {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), proposed,
                                         QStringLiteral("PDF (*.pdf)"));
   }
+  QString SaveCsvFileName(QWidget* parent, const QString& proposed) override {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("CSVで保存"), proposed,
+                                        QStringLiteral("CSV (*.csv)"));
+  }
   void Done(QWidget* parent, const QString& text, const QString& folder) override {
     QMessageBox box(QMessageBox::Information, AppTitle(), text, QMessageBox::Ok, parent);
     QPushButton* open = box.addButton(QStringLiteral("フォルダを開く"), QMessageBox::ActionRole);

@@ -33,6 +33,8 @@ class UiPrompts {
   // The save dialog of a PDF file (filter "PDF (*.pdf)") starting at the
   // proposed path; empty when cancelled.
   virtual QString SavePdfFileName(QWidget* parent, const QString& proposed) = 0;
+  // The same for a CSV file (filter "CSV (*.csv)").
+  virtual QString SaveCsvFileName(QWidget* parent, const QString& proposed) = 0;
   // A message that work is done (information icon), with OK and a
   // 「フォルダを開く」 button that opens folder in the file manager.
   virtual void Done(QWidget* parent, const QString& text, const QString& folder) = 0;

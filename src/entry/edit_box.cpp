@@ -99,10 +99,18 @@ EditBox::EditBox(QWidget* parent, const QRect& geometry, QString caption)
 
 void EditBox::SetByteCapacity(int bytes) {
   byteCapacity_ = bytes;
-  setToolTip(QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(bytes));
+  setToolTip(LimitText());
 }
 
-void EditBox::SetCharacters(Characters characters) { characters_ = characters; }
+QString EditBox::LimitText() const {
+  if (characters_ == Characters::Digits) return QStringLiteral("数字 %1 桁まで").arg(byteCapacity_);
+  return QStringLiteral("半角 %1 文字まで（全角は2文字分）").arg(byteCapacity_);
+}
+
+void EditBox::SetCharacters(Characters characters) {
+  characters_ = characters;
+  setToolTip(LimitText());
+}
 
 void EditBox::InputMethodOff() { setAttribute(Qt::WA_InputMethodEnabled, false); }
 

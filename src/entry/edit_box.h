@@ -35,6 +35,9 @@ class EditBox : public QLineEdit {
   const QString& caption() const { return caption_; }
   void SetCaption(QString caption);
   int byteCapacity() const { return byteCapacity_; }
+  // How much the box takes, in words ("半角 20 文字まで（全角は2文字分）", or
+  // "数字 14 桁まで" for a digits box); the tooltip of a box with no hint.
+  QString LimitText() const;
   // A limit of its own instead of the one the box's width gives.
   void SetByteCapacity(int bytes);
   // Bytes the text would take in code page 932.

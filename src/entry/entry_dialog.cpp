@@ -1,12 +1,14 @@
 #include "entry/entry_dialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/help_window.h"
 #include "app/ui_prompts.h"
 #include "entry/edit_box.h"
 #include "entry/page_tables.h"
@@ -42,8 +44,12 @@ constexpr DateOrder kDateOrders[] = {
 
 EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
                          std::array<std::span<const Row>, 5> pageTables,
-                         const CompanyRecord& record, const std::string* projectName)
-    : QDialog(parent), record_(record), hasProjectName_(projectName != nullptr) {
+                         const CompanyRecord& record, const std::string* projectName,
+                         QString helpTopic)
+    : QDialog(parent),
+      record_(record),
+      hasProjectName_(projectName != nullptr),
+      helpTopic_(std::move(helpTopic)) {
   if (projectName != nullptr) projectName_ = *projectName;
   setWindowTitle(caption);
   setFont(DialogFont(QStringLiteral("ＭＳ ゴシック"), 9));
@@ -64,7 +70,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, in
   static const char* const kTitles[] = {"台帳－１", "台帳－２", "台帳－３", "役割分担",
                                         "保険・外国人等"};
   for (int i = 0; i < pageCount(); ++i) {
-    pages_[i] = new EntryPage(tabs_, du, pageTables[i]);
+    pages_[i] = new EntryPage(tabs_, du, pageTables[i], record.tier);
     tabs_->addTab(pages_[i], QString::fromUtf8(kTitles[i]));
   }
   tabs_->setCurrentIndex(0);
@@ -77,6 +83,15 @@ EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, in
   for (EntryPage* page : pages_) page->Show(data);
   WatchChanges();
   pages_[0]->EditOf(kNameField)->setFocus();
+
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence::HelpContents);
+  connect(help, &QAction::triggered, this, &EntryDialog::ShowHelp);
+  addAction(help);
+}
+
+void EntryDialog::ShowHelp() {
+  HelpWindow::Show(helpTopic_, tabs_->tabText(tabs_->currentIndex()));
 }
 
 void EntryDialog::WatchChanges() {
@@ -167,16 +182,12 @@ void EntryDialog::keyPressEvent(QKeyEvent* event) {
 
 PrimeEntryDialog::PrimeEntryDialog(const std::string& projectName, const CompanyRecord& record,
                                    QWidget* parent)
-    : EntryDialog(parent, QStringLiteral("元請データ入力"), 395, 363,
-                  {PrimeLedgerPage1(), PrimeLedgerPage2(), PrimeLedgerPage3(), PrimeRolePage(),
-                   ExtensionPage(0)},
-                  record, &projectName) {}
+    : EntryDialog(parent, QStringLiteral("元請データ入力"), 395, 363, EntryPageTables(0), record,
+                  &projectName, QStringLiteral("03-prime-entry.md")) {}
 
 SubEntryDialog::SubEntryDialog(const CompanyRecord& record, QWidget* parent, bool inherited)
-    : EntryDialog(
-          parent, QStringLiteral("下請データ入力"), 359, 328,
-          {SubLedgerPage1(), SubLedgerPage2(), SubLedgerPage3(), SubRolePage(), ExtensionPage(1)},
-          record, nullptr) {
+    : EntryDialog(parent, QStringLiteral("下請データ入力"), 359, 328, EntryPageTables(1), record,
+                  nullptr, QStringLiteral("04-sub-entry.md")) {
   if (!inherited) return;
   const QRect name = page(0)->EditOf(T(tf::WorkName))->geometry();
   inheritedNote_ = new QLabel(QStringLiteral("←工事名称と工期は上位の会社から引継ぎ"), page(0));

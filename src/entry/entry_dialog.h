@@ -9,6 +9,7 @@
 
 #include "entry/entry_page.h"
 #include "model/company_record.h"
+#include "model/field_ref.h"
 
 class QLabel;
 class QPushButton;
@@ -37,11 +38,23 @@ class EntryDialog : public QDialog {
   // changed, else after 「変更を破棄しますか？」 is answered yes.
   void OnCancel();
   void reject() override { OnCancel(); }
+  // F1: the guide's topic of this dialog at the section of the page on show
+  // (its heading names the page, as the tab does).
+  void ShowHelp();
+  // The guide's topic (file in docs/manual) that explains this dialog's pages.
+  const QString& helpTopic() const { return helpTopic_; }
+
+  // Opens on the page (from 1) of the field's box with the box focused; the
+  // box is looked for on the other pages when that page has none. Without a
+  // box anywhere, the page alone comes up. False when no box was found.
+  bool ShowBox(int page, const FieldRef& field);
+  // The box that edits a field on a page, nullptr for none.
+  QWidget* BoxOf(int pageIndex, const FieldRef& field) const;
 
  protected:
   EntryDialog(QWidget* parent, const QString& caption, int height, int tabHeight,
               std::array<std::span<const Row>, 5> pageTables, const CompanyRecord& record,
-              const std::string* projectName);
+              const std::string* projectName, QString helpTopic);
   std::string projectName_;  // the construction name (prime contractor only)
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -53,6 +66,7 @@ class EntryDialog : public QDialog {
   EntryData Data();
   CompanyRecord record_;
   bool hasProjectName_;
+  QString helpTopic_;
   bool changed_ = false;
   QTabWidget* tabs_;
   QLabel* status_;

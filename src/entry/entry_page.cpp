@@ -8,6 +8,7 @@
 #include "entry/edit_box.h"
 #include "entry/photo_box.h"
 #include "model/extension_fields.h"
+#include "model/field_hints.h"
 #include "model/sjis.h"
 
 namespace {
@@ -74,7 +75,7 @@ struct EntryPage::Item {
   std::unique_ptr<ContractPriceBoxes> price;
 };
 
-EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows)
+EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows, int tier)
     : QWidget(parent) {
   for (const Row& row : rows) {
     auto item = std::make_unique<Item>();
@@ -132,6 +133,7 @@ EntryPage::EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row
         MakeExtBox(*item, du);
         break;
     }
+    SetHints(*item, tier);
     items_.push_back(std::move(item));
   }
 }
@@ -167,6 +169,85 @@ void EntryPage::MakeExtBox(Item& item, const DialogUnits& du) {
     }
     case ExtKind::Flag:
       item.check = MakeCheckBox(this, du, row.x, row.y, label);
+      break;
+  }
+}
+
+const char* HintOf(Field field, int tier) {
+  switch (field.kind) {
+    case Field::Name:
+      return CompanyNameHint();
+    case Field::ProjectName:
+      return ProjectNameHint();
+    case Field::Text:
+      return TextFieldHint(field.index, tier);
+    case Field::Num:
+      return NumFieldHint(field.index, tier);
+    case Field::Ext:
+      return ExtFieldHint(field.ext);
+    case Field::None:
+      break;
+  }
+  return nullptr;
+}
+
+QString BoxTooltip(const char* hint, const EditBox* box) {
+  const QString tip = QString::fromUtf8(hint);
+  if (box == nullptr || box->byteCapacity() <= 0) return tip;
+  return tip + QStringLiteral("［") + box->LimitText() + QStringLiteral("］");
+}
+
+void EntryPage::SetHints(const Item& item, int tier) {
+  const Row& row = item.row;
+  const auto hint = [tier](Field field) { return HintOf(field, tier); };
+  const auto tip = [](QWidget* box, const char* text) {
+    if (box != nullptr && text != nullptr)
+      box->setToolTip(BoxTooltip(text, qobject_cast<EditBox*>(box)));
+  };
+  switch (row.kind) {
+    case RowKind::Edit:
+      tip(item.edit, hint(row.field));
+      break;
+    case RowKind::Date:
+      // The year, month and day boxes take two digits each: the hint says enough.
+      for (QWidget* box : std::initializer_list<QWidget*>{item.date->era, item.date->year,
+                                                          item.date->month, item.date->day})
+        box->setToolTip(QString::fromUtf8(hint(row.field)));
+      break;
+    case RowKind::Choice:
+      tip(item.choice->first, hint(row.field));
+      tip(item.choice->second, hint(row.field));
+      break;
+    case RowKind::Check:
+      tip(item.check, hint(row.field));
+      break;
+    case RowKind::Trades:
+      for (QCheckBox* box : item.trades->boxes) tip(box, hint(row.field));
+      break;
+    case RowKind::Qualification:
+      tip(item.slot->list, hint(T(row.slot.code)));
+      tip(item.slot->subItems, hint(T(row.slot.subCode)));
+      tip(item.slot->number, hint(T(row.slot.number)));
+      tip(item.slot->other, hint(T(row.slot.number)));
+      break;
+    case RowKind::Rank:
+      tip(item.rank->list, hint(row.field));
+      break;
+    case RowKind::ContractPrice:
+      tip(item.price->pair.first, hint(N(nf::PriceKind)));
+      tip(item.price->pair.second, hint(N(nf::PriceKind)));
+      tip(item.price->lumpSum, hint(T(tf::ContractAmount)));
+      tip(item.price->total, hint(T(tf::ContractAmount)));
+      tip(item.price->unitPrice, hint(T(tf::UnitPrice)));
+      break;
+    case RowKind::Ext:
+      tip(item.edit, hint(row.field));
+      tip(item.check, hint(row.field));
+      if (item.photo) item.photo->SetHint(QString::fromUtf8(hint(row.field)));
+      if (item.options)
+        for (QCheckBox* box : item.options->boxes) tip(box, hint(row.field));
+      break;
+    default:
       break;
   }
 }

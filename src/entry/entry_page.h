@@ -150,7 +150,9 @@ constexpr Row ExtBox(int x, int y, const char* name, int w = 0, int step = 0) {
 class EntryPage : public QWidget {
   Q_OBJECT
  public:
-  EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows);
+  // tier: 0 for the prime contractor's pages, else a subcontractor's; it
+  // chooses the hints the boxes show as tooltips.
+  EntryPage(QWidget* parent, const DialogUnits& du, std::span<const Row> rows, int tier);
   ~EntryPage() override;
 
   void Show(EntryData& data);
@@ -179,8 +181,15 @@ class EntryPage : public QWidget {
   struct Item;
   const Item* Find(RowKind kind, Field field) const;
   void MakeExtBox(Item& item, const DialogUnits& du);
+  static void SetHints(const Item& item, int tier);
   std::vector<std::unique_ptr<Item>> items_;  // one per input row
 };
+
+// The field dictionary's hint for the boxes of a field (nullptr when it has none).
+const char* HintOf(Field field, int tier);
+// The tooltip of an entry box: the hint and, for a box with a byte limit,
+// how much it takes (a digits box counts digits).
+QString BoxTooltip(const char* hint, const EditBox* box = nullptr);
 
 // Sizes in dialog units for laying out extension boxes: a text in the dialog
 // font (full-width characters 8, others 4), the step between the option

@@ -93,3 +93,10 @@ std::span<const Row> ExtensionPage(int tier) {
   static const std::vector<Row> prime = LayOut(0), sub = LayOut(1);
   return tier == 0 ? prime : sub;
 }
+
+std::array<std::span<const Row>, 5> EntryPageTables(int tier) {
+  if (tier == 0)
+    return {PrimeLedgerPage1(), PrimeLedgerPage2(), PrimeLedgerPage3(), PrimeRolePage(),
+            ExtensionPage(0)};
+  return {SubLedgerPage1(), SubLedgerPage2(), SubLedgerPage3(), SubRolePage(), ExtensionPage(1)};
+}

@@ -3,6 +3,7 @@
 // read, which is also the order of the Tab key. The pages are filled and read
 // in this order; where a dialog loads or saves in another order, the boxes
 // concerned neither refuse nor depend on one another.
+#include <array>
 #include <span>
 
 #include "entry/entry_page.h"
@@ -20,3 +21,6 @@ std::span<const Row> SubRolePage();
 // that page the company uses, in dictionary order, in blocks under their
 // group's heading, two to a line where they fit.
 std::span<const Row> ExtensionPage(int tier);
+// The five pages of the dialog of a company of the tier (0 prime, else a
+// subcontractor), in the order of the tabs.
+std::array<std::span<const Row>, 5> EntryPageTables(int tier);

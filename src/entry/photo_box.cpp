@@ -76,11 +76,19 @@ void PhotoBox::Clear() {
   Refresh();
 }
 
+void PhotoBox::SetHint(const QString& hint) {
+  hint_ = hint;
+  clear_->setToolTip(hint);
+  Refresh();
+}
+
 void PhotoBox::Refresh() {
   clear_->setEnabled(!path_.empty());
   if (path_.empty()) {
     choose_->setIcon(QIcon());
-    choose_->setToolTip(QStringLiteral("%1: JPEG か PNG のファイルを選びます").arg(caption_));
+    choose_->setToolTip(hint_.isEmpty()
+                            ? QStringLiteral("%1: JPEG か PNG のファイルを選びます").arg(caption_)
+                            : hint_);
     return;
   }
   const QString file = AbsolutePath(path_);
@@ -97,4 +105,7 @@ void PhotoBox::Refresh() {
                           : QStringLiteral("<p>%1: %2</p><img src=\"%3\" height=\"160\">")
                                 .arg(caption_.toHtmlEscaped(), shown.toHtmlEscaped(),
                                      QUrl::fromLocalFile(file).toString()));
+  if (!hint_.isEmpty() && !image.isNull())
+    choose_->setToolTip(QStringLiteral("<p>%1</p>").arg(hint_.toHtmlEscaped()) +
+                        choose_->toolTip());
 }

@@ -25,6 +25,9 @@ class PhotoBox : public QWidget {
   // cannot hold.
   void Choose();
   void Clear();
+  // What the box is for, shown as the tooltip while no photo is chosen and
+  // above the photo when one is.
+  void SetHint(const QString& hint);
   QPushButton* chooseButton() const { return choose_; }
   QToolButton* clearButton() const { return clear_; }
 
@@ -36,6 +39,7 @@ class PhotoBox : public QWidget {
  private:
   void Refresh();
   QString caption_;
+  QString hint_;
   std::string path_, shown_;
   QPushButton* choose_;
   QToolButton* clear_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/sjis.h"
 
@@ -18,6 +19,7 @@ constexpr char kUpperOffice[] = "事業所整理記号等（元請契約）";
 constexpr char kLowerOffice[] = "事業所整理記号等（下請契約）";
 constexpr char kForeign[] = "外国人の従事の状況";
 constexpr char kAssistant[] = "監理技術者補佐";
+constexpr char kProjectKind[] = "工事の区分（法令の確認に使います）";
 
 constexpr ExtFieldInfo Digits(const char* name, const char* label, int digits, C usedBy, int page) {
   return {name, label, K::Digits, digits, {}, usedBy, page};
@@ -35,6 +37,11 @@ constexpr ExtFieldInfo Presence(const char* name, const char* label, const char*
 }
 constexpr ExtFieldInfo Demolition(const char* name) {
   return {name, "解体", K::Flag, 0, {}, C::Both, 1};
+}
+// What the whole construction is, on the prime contractor: the compliance
+// checks choose their thresholds by these.
+constexpr ExtFieldInfo ProjectFlag(const char* name, const char* label) {
+  return {name, label, K::Flag, 0, {}, C::Prime, kExtensionPage, kProjectKind, label};
 }
 
 // Page 1 holds the ids and the licence rows' 解体 boxes; page 5
@@ -67,6 +74,9 @@ constexpr auto kFields = std::to_array<ExtFieldInfo>({
     Text(xf::AssistantName, "監理技術者補佐名", 20, C::Prime, kAssistant, "氏名"),
     Text(xf::AssistantQualification, "監理技術者補佐の資格内容", 40, C::Prime, kAssistant,
          "資格内容"),
+    ProjectFlag(xf::ProjectPublic, "公共工事"),
+    ProjectFlag(xf::ProjectBuilding, "建築一式工事"),
+    ProjectFlag(xf::ProjectImportant, "重要な建設工事"),
     {xf::ChiefPhoto, "監理技術者・主任技術者の写真", K::Photo, 255, {}, C::Both, 3},
 });
 
@@ -105,8 +115,21 @@ bool ExtFlag(const CompanyRecord& record, std::string_view name) {
 }
 
 int ExtChoiceIndex(const CompanyRecord& record, const ExtFieldInfo& field) {
+  // The options in code page 932, converted once: the checks ask for every company.
+  static const auto options = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const ExtFieldInfo& f : kFields) {
+      all.emplace_back();
+      for (const char* option : f.options) all.back().push_back(Sjis(option));
+    }
+    return all;
+  }();
   const std::string& value = ExtValue(record, field.name);
-  for (std::size_t i = 0; i < field.options.size(); ++i)
-    if (value == Sjis(field.options[i])) return static_cast<int>(i);
+  const auto position = static_cast<std::size_t>(&field - kFields.data());
+  for (std::size_t i = 0; i < field.options.size(); ++i) {
+    const bool match =
+        position < kFields.size() ? value == options[position][i] : value == Sjis(field.options[i]);
+    if (match) return static_cast<int>(i);
+  }
   return -1;
 }

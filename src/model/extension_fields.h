@@ -67,6 +67,9 @@ inline constexpr char ForeignTrainee[] = "foreign.trainee";
 inline constexpr char ForeignConstructionWorker[] = "foreign.construction_worker";
 inline constexpr char Lic1Demolition[] = "lic1.demolition";
 inline constexpr char Lic2Demolition[] = "lic2.demolition";
+inline constexpr char ProjectPublic[] = "project.public";
+inline constexpr char ProjectBuilding[] = "project.building";
+inline constexpr char ProjectImportant[] = "project.important";
 inline constexpr char ChiefPhoto[] = "chief.photo";
 }  // namespace xf
 

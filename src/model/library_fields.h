@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "model/company_record.h"
-
-// One field of a record: the name, a text[i], a num[i] or an extension field.
-struct FieldRef {
-  enum Kind { Name, Text, Num, Ext } kind = Name;
-  int index = 0;
-  std::string ext = {};  // ASCII name of an extension field
-  bool operator==(const FieldRef&) const = default;
-};
+#include "model/field_ref.h"
 
 bool IsProjectField(const FieldRef& field);
 

@@ -85,6 +85,13 @@ void FormCanvas::BreakLines(const std::string& text, int maxBytes, int maxLines,
   }
 }
 
+std::vector<std::string> WrapLines(const std::string& text, int maxBytes, int maxLines) {
+  std::vector<std::string> lines;
+  FormCanvas::BreakLines(text, maxBytes, maxLines,
+                         [&](int, const std::string& line) { lines.push_back(line); });
+  return lines;
+}
+
 void FormCanvas::PutWrappedText(int x, int y, const std::string& text, int maxBytes, int maxLines,
                                 int lineStep) {
   BreakLines(text, maxBytes, maxLines,

@@ -5,6 +5,7 @@
 // four primitives; the composite operations are shared by every back end.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The fonts of a page: "ＭＳ ゴシック" at eight sizes and the vertical 6-point
 // "@ＭＳ Ｐゴシック".
@@ -78,7 +79,8 @@ class FormCanvas {
 
  private:
   template <class Draw>
-  void BreakLines(const std::string& text, int maxBytes, int maxLines, Draw draw);
+  static void BreakLines(const std::string& text, int maxBytes, int maxLines, Draw draw);
+  friend std::vector<std::string> WrapLines(const std::string& text, int maxBytes, int maxLines);
 
   FormFont font_ = FormFont::Pt9;
 };
@@ -86,3 +88,6 @@ class FormCanvas {
 // Labels of the licensed trades of a 28-character trade-flags text, in trade
 // order ("土建" for "11" and 26 "0"); empty when the text is not 28 long.
 std::string LicenseTypeText(const std::string& flags);
+
+// The lines PutWrappedText draws for the text, for a layout that needs their number.
+std::vector<std::string> WrapLines(const std::string& text, int maxBytes, int maxLines);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "check/calendar.h"
+#include "check/check_sheets.h"
 #include "model/company_index.h"
 #include "model/voklatu_doc.h"
 
@@ -66,6 +68,15 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
             BuildChainOfRecord(doc, index, *job.sheetCompany, EmptySlotsOf(job.edition));
       break;
     }
+    case CheckList:
+    case Overview: {
+      const std::int32_t today = TodayDate();
+      const CheckReport report = CheckProject(doc.companies, today);
+      job.list = job.printMode == CheckList
+                     ? FindingsSheet(report, doc.projectName, today)
+                     : OverviewSheet(doc.companies, report, doc.projectName, today);
+      break;
+    }
     default:
       job.chainList.clear();
       break;
@@ -73,5 +84,6 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
 }
 
 int JobPageCount(const FormJob& job) {
+  if (IsCheckList(job.printMode)) return ListPageCount(job.list);
   return PageCount(job.printMode, static_cast<int>(job.chainList.size()), job.edition);
 }

@@ -23,8 +23,8 @@ std::optional<FormJob> SheetJobOfCompany(CVoklatuDoc& doc, SheetSide side,
 std::optional<FormJob> SheetJobOfRecord(CVoklatuDoc& doc, SheetSide side, const CompanyIndex& index,
                                         const CompanyRecord& company,
                                         Edition edition = Edition::Current);
-// A project-wide form (modes 7 to 9) in the edition; its rows are built by
-// RefreshJob.
+// A project-wide form (modes 7 to 11) in the edition; its rows or list are
+// built by RefreshJob.
 FormJob ProjectJob(int printMode, Edition edition = Edition::Current);
 
 // The start of every preview or print: the rows of a project-wide form are

@@ -38,6 +38,9 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
       return DrawEngineersLedgerPage(canvas, rows, page, job.projectName);
     case RoleTable:
       return DrawRoleTablePage(canvas, rows, page, job.projectName);
+    case CheckList:
+    case Overview:
+      return DrawListPage(canvas, job.list, page);
     default:
       break;
   }

@@ -5,6 +5,7 @@
 
 #include "print/edition.h"
 #include "print/form_canvas.h"
+#include "print/list_sheet.h"
 #include "print/recording_canvas.h"
 #include "print/tier_chain.h"
 
@@ -16,6 +17,7 @@ struct FormJob {
   // tell it from a record made later in the same place).
   const CompanyRecord* sheetCompany = nullptr;
   std::string sheetCompanyId;
+  ListSheet list;  // modes 10, 11: the list of the checks
   // The folder of the project's file (local bytes), which the paths of the
   // engineers' photos are relative to; empty for a project without a file.
   std::string projectFolder;

@@ -6,6 +6,7 @@ PaperSize PaperOf(int printMode) {
     case NoticeA3:
     case OrgChart:
     case RoleTable:
+    case Overview:
       return PaperSize::A3;
     default:
       return PaperSize::A4;
@@ -19,6 +20,7 @@ Orientation OrientationOf(int printMode) {
     case OrgChart:
     case EngineersLedger:
     case RoleTable:
+    case Overview:
       return Orientation::Landscape;
     default:
       return Orientation::Portrait;

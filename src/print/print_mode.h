@@ -14,7 +14,12 @@ enum PrintMode : int {
   OrgChart = 7,
   EngineersLedger = 8,
   RoleTable = 9,
+  CheckList = 10,  // チェック結果: the findings (A4)
+  Overview = 11,   // 施工体制確認一覧表 (A3 landscape)
 };
+
+// The lists of the checks, printed from the findings rather than the tree.
+inline bool IsCheckList(int printMode) { return printMode == CheckList || printMode == Overview; }
 
 PaperSize PaperOf(int printMode);
 Orientation OrientationOf(int printMode);

@@ -82,14 +82,35 @@ void CVoklatuView::AddSubcontractor(const std::function<bool(CompanyRecord&)>& p
 
 void CVoklatuView::EditCompanyDetails() {
   const int index = IndexOf(SelectedItem());
-  if (index < 0) return;
+  if (index >= 0) EditCompany(index, nullptr);
+}
+
+bool CVoklatuView::EditCompanyAt(const std::string& companyId, const EntryBox& at) {
+  int index = 0;
+  for (const CompanyRecord& record : doc_.companies) {
+    if (record.companyId == companyId) {
+      if (QTreeWidgetItem* item = CompanyTree::Item(record.treeItem)) tree_->setCurrentItem(item);
+      EditCompany(index, &at);
+      return true;
+    }
+    ++index;
+  }
+  return false;
+}
+
+void CVoklatuView::EditCompany(int index, const EntryBox* at) {
   const auto position = std::next(doc_.companies.begin(), index);
   const CompanyRecord original = *position;
   CompanyRecord record = original;
   std::string name = doc_.projectName;
   UsePhotoFolderOf(doc_.PathName());
-  const bool confirmed =
-      record.tier == 0 ? dialogs_.EditPrime(this, name, record) : dialogs_.EditSub(this, record);
+  bool confirmed = false;
+  if (record.tier == 0) {
+    confirmed =
+        at ? dialogs_.EditPrimeAt(this, name, record, *at) : dialogs_.EditPrime(this, name, record);
+  } else {
+    confirmed = at ? dialogs_.EditSubAt(this, record, *at) : dialogs_.EditSub(this, record);
+  }
   if (confirmed) {
     // Only name, text, num and the extension fields are the dialog's to change.
     CompanyRecord stored = original;

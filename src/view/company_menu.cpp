@@ -13,6 +13,7 @@ void CVoklatuView::BuildCompanyCommands() {
   const auto followStack = [this] { doc_.SetModifiedFlag(!undoStack_->isClean()); };
   connect(undoStack_, &QUndoStack::indexChanged, this, followStack);
   connect(undoStack_, &QUndoStack::cleanChanged, this, followStack);
+  connect(undoStack_, &QUndoStack::indexChanged, this, &CVoklatuView::documentEdited);
   changes_ = std::make_unique<CompanyChanges>(doc_, *tree_);
   changes_->projectNameChanged = [this] { ShowProjectName(); };
 
@@ -45,6 +46,7 @@ void CVoklatuView::ResetUndo() {
   undoStack_->clear();
   if (modified) undoStack_->resetClean();
   doc_.SetModifiedFlag(modified);
+  emit documentEdited();
 }
 
 void CVoklatuView::Push(QUndoCommand* command) { undoStack_->push(command); }

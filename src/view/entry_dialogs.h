@@ -5,8 +5,15 @@
 #include <string>
 
 #include "model/company_record.h"
+#include "model/field_ref.h"
 
 class QWidget;
+
+// Where a dialog opens: its page (from 1) and the box that takes the focus.
+struct EntryBox {
+  int page = 1;
+  FieldRef field;
+};
 
 class EntryDialogs {
  public:
@@ -18,6 +25,15 @@ class EntryDialogs {
   // SubEntryDialog for a new company whose record took its 工事名称 and 工期
   // from its parent (the dialog marks them as taken).
   virtual bool AddSub(QWidget* parent, CompanyRecord& record) { return EditSub(parent, record); }
+  // The same dialogs opened on the page of a box with the box focused (the
+  // box that fixes a finding of the checks).
+  virtual bool EditPrimeAt(QWidget* parent, std::string& projectName, CompanyRecord& record,
+                           const EntryBox&) {
+    return EditPrime(parent, projectName, record);
+  }
+  virtual bool EditSubAt(QWidget* parent, CompanyRecord& record, const EntryBox&) {
+    return EditSub(parent, record);
+  }
 };
 
 // The real dialogs.

@@ -24,6 +24,7 @@ enum class FormCommand {
   CutCompany,
   PasteCompany,
   CopyCompany,
+  CheckProject,
 };
 
 struct FormControl {
@@ -41,9 +42,10 @@ inline constexpr int kFormHeight = 330;
 
 inline constexpr int kIdProjectName = 1000;
 inline constexpr int kIdTree = 1001;
+inline constexpr int kIdCheckButton = 1040;  // the checks; not of the classic form
 
 // clang-format off
-inline constexpr std::array<FormControl, 18> kMainForm{{
+inline constexpr std::array<FormControl, 19> kMainForm{{
   {1031, FormKind::Static, "ヴォクラ", 125, 7, 160, 14, Qt::AlignCenter, FormColour::LightBlue, FormCommand::None},
   {57600, FormKind::Button, "新規に工事を入力する", 15, 29, 82, 17, Qt::AlignCenter, FormColour::Platform, FormCommand::NewProject},
   {1209, FormKind::Button, "ファイルを開く", 115, 29, 82, 17, Qt::AlignCenter, FormColour::Platform, FormCommand::OpenFile},
@@ -54,6 +56,7 @@ inline constexpr std::array<FormControl, 18> kMainForm{{
   {1001, FormKind::Tree, "", 15, 70, 143, 253, Qt::AlignLeft, FormColour::Platform, FormCommand::None},
   {1033, FormKind::Static, "【データ入力及び、下請の追加】", 172, 76, 93, 8, Qt::AlignLeft | Qt::AlignTop, FormColour::White, FormCommand::None},
   {1186, FormKind::Static, "←　「会社名を右クリックして下さい」", 180, 92, 204, 12, Qt::AlignLeft | Qt::AlignVCenter, FormColour::PaleCyan, FormCommand::None},
+  {kIdCheckButton, FormKind::Button, "チェック", 289, 105, 95, 13, Qt::AlignCenter, FormColour::Platform, FormCommand::CheckProject},
   {1035, FormKind::Static, "【印刷】", 172, 136, 22, 8, Qt::AlignLeft | Qt::AlignTop, FormColour::White, FormCommand::None},
   {1030, FormKind::Button, "施工体制台帳又は、再下請負通知書　【Ａ３】", 180, 152, 204, 17, Qt::AlignCenter, FormColour::Platform, FormCommand::PrintSheetA3},
   {1036, FormKind::Button, "〃　左側のみ　【Ａ４】", 180, 180, 95, 17, Qt::AlignCenter, FormColour::Platform, FormCommand::PrintSheetLeftA4},

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/ui_prompts.h"
+#include "check/calendar.h"
+#include "check/checker.h"
 #include "model/sjis.h"
 #include "view/company_tree.h"
 #include "view/company_undo.h"
@@ -50,9 +53,17 @@ CVoklatuView::CVoklatuView(CVoklatuDoc& doc, EntryDialogs& dialogs, QWidget* par
     : QWidget(parent), doc_(doc), dialogs_(dialogs), printJobs_(doc) {
   setFont(MainFormFont());
   BuildForm();
+  printJobs_.confirmSheet = [this](QWidget* parent) { return ConfirmPrintWithErrors(parent); };
 }
 
 CVoklatuView::~CVoklatuView() = default;
+
+bool CVoklatuView::ConfirmPrintWithErrors(QWidget* parent) {
+  const int errors = CheckProject(doc_.companies, TodayDate()).Count(Severity::Error);
+  if (errors == 0) return true;
+  return UiPrompts::Current().YesNo(
+      parent, QStringLiteral("エラーが %1 件あります。印刷しますか？").arg(errors));
+}
 
 void CVoklatuView::BuildForm() {
   const DialogUnits units(font());
@@ -185,6 +196,9 @@ void CVoklatuView::RunCommand(FormCommand command) {
       break;
     case FormCommand::PasteCompany:
       PasteCompany();
+      break;
+    case FormCommand::CheckProject:
+      emit checkRequested();
       break;
     case FormCommand::CopyCompany:
       CopyCompany();

@@ -15,6 +15,7 @@
 class CompanyChanges;
 class CompanyTree;
 class EntryDialogs;
+struct EntryBox;
 class QLabel;
 class QMenu;
 class QTreeWidgetItem;
@@ -39,6 +40,9 @@ class CVoklatuView : public QWidget {
   // prefill may fill the new record before its dialog opens (false: cancelled).
   void AddSubcontractor(const std::function<bool(CompanyRecord&)>& prefill = {});
   void EditCompanyDetails();
+  // The entry dialog of the company with that number, opened on a box; false
+  // when there is no such company.
+  bool EditCompanyAt(const std::string& companyId, const EntryBox& at);
   // With its branch when it has subcontractors.
   void DeleteCompany();
   // Marks the selected company (with its branch) for 貼り付け.
@@ -64,6 +68,10 @@ class CVoklatuView : public QWidget {
   // company menu there; nothing over empty space.
   void ShowCompanyMenu(const QPoint& viewportPos);
 
+  // Asked before a sheet is printed while the checks find エラー:
+  // 「エラーが n 件あります。印刷しますか？」; true prints.
+  bool ConfirmPrintWithErrors(QWidget* parent);
+
   // Asked before NewProject replaces a modified project; false keeps it.
   std::function<bool()> saveModified;
 
@@ -84,6 +92,11 @@ class CVoklatuView : public QWidget {
   void exitRequested();
   // The document title changed (a new project was started).
   void titleChanged();
+  // The companies may have changed: a step was done, undone or redone, or
+  // the project was replaced.
+  void documentEdited();
+  // 「チェック」: the window of the checks is to be shown.
+  void checkRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -92,6 +105,7 @@ class CVoklatuView : public QWidget {
  private:
   void BuildForm();
   void ShowProjectName();
+  void EditCompany(int index, const EntryBox* at);
   // Index in the list of the record holding the node, -1 for none.
   int IndexOf(TreeItem item) const;
   // The undo stack, the company menu and the keys of the tree.

@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
+#include "check/check_fixture.h"
 #include "file/project_file.h"
 #include "model/extension_fields.h"
 #include "model/sjis.h"
@@ -27,7 +31,7 @@ QByteArray ReadAll(const QString& path) {
 Run RunWith(const QTemporaryDir& dir, QStringList args) {
   args.prepend("voklatu");
   std::vector<QByteArray> bytes;
-  for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+  for (const QString& a : args) bytes.push_back(a.toUtf8());
   std::vector<char*> argv;
   for (QByteArray& b : bytes) argv.push_back(b.data());
   argv.push_back(nullptr);
@@ -162,6 +166,67 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // One line per finding, exit 1 while there are エラー findings, 0 when none.
+  void checkWritesFindingsAndExitsByErrors() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.vkt");
+    auto companies = check_fixture::Project();
+    check_fixture::Company(companies, "P").num[nf::License1Class] = 2;
+    check_fixture::Company(companies, "S1").text[tf::ContractAmount] = "60000000";
+    SetExt(check_fixture::Company(companies, "S2"), xf::InsHealth, "");
+    QVERIFY(SaveProjectFile(QFile::encodeName(path).toStdString(), Sjis("工事"), companies).ok);
+    Run run = RunWith(dir, {"--check", path});
+    QCOMPARE(run.status, std::optional<int>(1));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("エラー P prime.specific_licence 元請建設：下請契約の総額"
+                                      "70,000,000円が50,000,000円以上のため、特定建設業の許可が"
+                                      "必要です"));
+    QVERIFY(lines[1].startsWith("確認 P prime.ledger "));
+    QCOMPARE(lines[2], QStringLiteral("確認 S2 insurance.health.missing 下請工業S2：健康保険の"
+                                      "加入状況が入力されていません"));
+
+    run = RunWith(dir, {"--check", path, "--format", "json"});
+    QCOMPARE(run.status, std::optional<int>(1));
+    const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8());
+    QCOMPARE(json["counts"]["エラー"].toInt(), 1);
+    QCOMPARE(json["counts"]["確認"].toInt(), 2);
+    QCOMPARE(json["findings"][0]["rule"].toString(), QStringLiteral("prime.specific_licence"));
+    QCOMPARE(json["findings"][0]["companyName"].toString(), QStringLiteral("元請建設"));
+    QCOMPARE(json["findings"][0]["page"].toInt(), 1);
+
+    check_fixture::Company(companies, "P").num[nf::License1Class] = 1;
+    QVERIFY(SaveProjectFile(QFile::encodeName(path).toStdString(), Sjis("工事"), companies).ok);
+    run = RunWith(dir, {"--check", path, "--format=text"});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QCOMPARE(run.out.count('\n'), 2);  // the notes remain
+
+    run = RunWith(dir, {"--check", dir.filePath("missing.vkt")});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY(!run.err.isEmpty());
+
+    // The lists of the checks as files: CSV (UTF-8 with BOM), and the printed pages
+    const QString csv = dir.filePath("overview.csv");
+    run = RunWith(dir, {"--export", csv, "--form", "overview", "--format", "csv", path});
+    QCOMPARE(run.status, std::optional<int>(0));
+    const QStringList rows =
+        QString::fromUtf8(ReadAll(csv).mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1 + 3 + 3);  // header, companies, 元請計 一次計 合計
+    QVERIFY2(rows[0].startsWith("次数,会社名,注文者,工事内容,契約金額"), qPrintable(rows[0]));
+    QVERIFY2(rows[2].startsWith("一次,下請工業S1,元請建設,,\"60,000,000\""), qPrintable(rows[2]));
+    QVERIFY2(rows.last().startsWith("合計,3社,,,\"370,000,000\""), qPrintable(rows.last()));
+    // (ops, not PDF: a PDF draws with fonts, whose faces outlive one QGuiApplication
+    // of this process and are not to be used by the next.)
+    const QString ops = dir.filePath("checks.ops");
+    run = RunWith(dir, {"--export", ops, "--form", "checks", "--format", "ops", path});
+    QCOMPARE(run.status, std::optional<int>(0));
+    QVERIFY(ReadAll(ops).contains("A4 portrait"));
+    run = RunWith(dir, {"--export", csv, "--form", "roles", "--format", "csv", path});
+    QCOMPARE(run.status, std::optional<int>(1));
+    QVERIFY2(run.err.contains("--format csv は --form checks と overview だけです。"),
+             qPrintable(run.err));
+  }
+
   void exportChoosesTheEdition() {
     // The organization chart of the sample as ops: the current edition by
     // default and with --edition current, the classic one with --edition classic.
@@ -274,7 +339,11 @@ class CommandLineTest : public QObject {
         {{"--list", "--version", "a.vkt"}, "--list と --version は同時に指定できません。"},
         {{"--export", "out.pdf", "a.vkt"}, "--export には --form が必要です。"},
         {{"--export", "o", "--form", "roles", "--format", "svg", "a.vkt"},
-         "--format は pdf、png、ops のいずれかです。"},
+         "--format は pdf、png、ops、csv のいずれかです。"},
+        {{"--check"}, "--check にはプロジェクトファイルを一つ指定します。"},
+        {{"--check", "a.vkt", "--format", "pdf"}, "--format は text、json のいずれかです。"},
+        {{"--check", "a.vkt", "--form", "roles"}, "--form は --export と共に指定します。"},
+        {{"--check", "--list", "a.vkt"}, "--check と --list は同時に指定できません。"},
         {{"--form", "roles", "a.vkt"}, "--form は --export と共に指定します。"},
         {{"--export", "o", "--form", "roles", "--edition", "old", "a.vkt"},
          "--edition は current、classic のいずれかです。"},

@@ -20,6 +20,7 @@
 #include "entry/entry_test_helpers.h"
 #include "print/qt/pdf_presenter.h"
 #include "support/fake_prompts.h"
+#include "support/when_modal.h"
 #include "view/company_tree.h"
 #include "view/entry_dialogs.h"
 #include "view/voklatu_view.h"
@@ -27,25 +28,6 @@
 namespace {
 
 const QString kSuffix = QStringLiteral(" - ヴォクラ(Ver1.4.2)");
-
-// Runs act on the modal dialog D once its loop runs. A dialog left open by
-// act (a refusal, a failed check) is closed, so a test never waits on it.
-template <class D>
-void WhenModal(std::function<void(D&)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<D*>(modal);
-    if (dialog == nullptr) {
-      if (auto* other = qobject_cast<QDialog*>(modal)) other->done(QDialog::Rejected);
-      QFAIL("the expected dialog did not open");
-    }
-    act(*dialog);
-    if (dialog->isVisible()) {
-      dialog->done(QDialog::Rejected);
-      QFAIL("the dialog stayed open");
-    }
-  });
-}
 
 // Fills the prime contractor's dialog and presses "OK".
 void EnterPrime(const QString& projectName, const QString& name) {

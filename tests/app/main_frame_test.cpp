@@ -77,7 +77,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(ShownCaption(&frame), QStringLiteral("無題 - ヴォクラ(Ver1.4.2)"));
     QStringList menus;
     for (QAction* action : frame.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾍﾙﾌﾟ(&H)"}));
+    QCOMPARE(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "印刷", "ﾁｪｯｸ(&K)", "ﾍﾙﾌﾟ(&H)"}));
     const QList<QAction*> top = frame.menuBar()->actions();
     QCOMPARE(EntryTexts(top[0]->menu()),
              (QStringList{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
@@ -94,14 +94,18 @@ class MainFrameTest : public QObject {
     QCOMPARE(company.mid(company.size() - 7),
              (QStringList{"-", "下請追加（マスタから選ぶ）...", "マスタに登録", "マスタと比べる...",
                           "-", "他の工事から取り込む...", "CSV から取り込む..."}));
-    QCOMPARE(EntryTexts(top[3]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+    QCOMPARE(EntryTexts(top[3]->menu()),
+             (QStringList{"チェック(&K)\tCtrl+K", "-", "チェック結果を印刷",
+                          "施工体制確認一覧表を印刷", "施工体制確認一覧表をCSVで保存..."}));
+    QCOMPARE(EntryTexts(top[4]->menu()), (QStringList{"使い方(&H)\tF1", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     bool hasPrintShortcut = false;
     for (QAction* action : frame.actions())
       hasPrintShortcut |= action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
     QVERIFY(hasPrintShortcut);
     QStringList panes;
     for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) panes << label->text();
-    QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL"}));
+    QCOMPARE(panes, (QStringList{"ﾚﾃﾞｨ", "エラー 0 件　警告 0 件　確認 0 件", "ｶﾅ", "CAP", "NUM",
+                                 "SCRL"}));
   }
 
   void exportAllEntryWritesEveryFormIntoTheChosenFolder() {
@@ -412,7 +416,7 @@ class MainFrameTest : public QObject {
     socket.connectToServer(name);
     QVERIFY(socket.waitForConnected(1000));
     socket.write(message);
-    QVERIFY(socket.waitForBytesWritten(1000));
+    QTRY_COMPARE(socket.bytesToWrite(), 0);
     socket.disconnectFromServer();
     QTest::qWait(100);
     QVERIFY2(received.isEmpty(), qPrintable(received.join(',')));

@@ -38,6 +38,7 @@ class PrintCommandsTest : public QObject {
   CVoklatuDoc doc_;
   std::unique_ptr<RecentFiles> recent_;
   FakeEntryDialogs dialogs_;
+  FakePrompts prompts_;  // answers yes to printing a project that has エラー findings
   std::unique_ptr<CMainFrame> frame_;
 
   CVoklatuView* view() { return frame_->view(); }
@@ -107,6 +108,29 @@ class PrintCommandsTest : public QObject {
     Click(1030);
     view()->companyMenu()->actions()[3]->trigger();
     QCOMPARE(presenter.previews, 0);
+  }
+
+  // The three bare companies lack 技術者名, 工期 and 契約日, and the prime its
+  // orderer: 14 エラー. The lists of the checks print without asking.
+  void sheetsOfAProjectWithErrorsAskFirst() {
+    FakePresenter presenter;
+    Select(1);
+    prompts_.messages.clear();
+    prompts_.yesNoAnswers = {false, true, false};
+    const QString question = QStringLiteral("エラーが 14 件あります。印刷しますか？");
+    Click(1030);
+    QCOMPARE(presenter.previews, 0);
+    QCOMPARE(prompts_.messages, QStringList{question});
+    Click(1026);
+    QCOMPARE(presenter.previews, 1);
+    QCOMPARE(view()->printJobs().printMode(), static_cast<int>(OrgChart));
+    view()->printJobs().FilePrint(view());  // Ctrl+P asks as well
+    QCOMPARE(presenter.printDialogs, 0);
+    QCOMPARE(prompts_.messages.size(), 3);
+    view()->printJobs().PrintCheckList(view());
+    view()->printJobs().PrintOverview(view());
+    QCOMPARE(presenter.previews, 3);
+    QCOMPARE(prompts_.messages.size(), 3);
   }
 
   void ctrlPOpensThePrintDialog() {

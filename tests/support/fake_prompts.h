@@ -54,6 +54,10 @@ class FakePrompts : public UiPrompts {
     proposedFiles << proposed;
     return Pop(fileNames, QString());
   }
+  QString SaveCsvFileName(QWidget*, const QString& proposed) override {
+    proposedFiles << proposed;
+    return Pop(fileNames, QString());
+  }
   void Done(QWidget*, const QString& text, const QString& folder) override {
     messages << text;
     doneFolders << folder;

@@ -30,6 +30,8 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
   if (form == QLatin1String("org-chart")) projectMode = OrgChart;
   if (form == QLatin1String("engineers")) projectMode = EngineersLedger;
   if (form == QLatin1String("roles")) projectMode = RoleTable;
+  if (form == QLatin1String("checks")) projectMode = CheckList;
+  if (form == QLatin1String("overview")) projectMode = Overview;
   if (projectMode != 0) {
     FormJob job = ProjectJob(projectMode, request.edition);
     RefreshJob(job, doc);
@@ -42,7 +44,7 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
   if (!side) {
     error = QStringLiteral(
                 "--form %1 は使えません（sheet-a3, sheet-left, sheet-right, org-chart, "
-                "engineers, roles のいずれか）。")
+                "engineers, roles, checks, overview のいずれか）。")
                 .arg(form);
     return std::nullopt;
   }
@@ -79,13 +81,16 @@ int ExportFailure(const QString& message) {
 
 int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
   const QString format = request.format.isEmpty() ? QStringLiteral("pdf") : request.format;
+  const bool csv = format == QLatin1String("csv");
   if (format != QLatin1String("pdf") && format != QLatin1String("png") &&
-      format != QLatin1String("ops"))
+      format != QLatin1String("ops") && !csv)
     return ExportFailure(
-        QStringLiteral("--format %1 は使えません（pdf, png, ops のいずれか）。").arg(format));
+        QStringLiteral("--format %1 は使えません（pdf, png, ops, csv のいずれか）。").arg(format));
+  if (csv && request.form != QLatin1String("checks") && request.form != QLatin1String("overview"))
+    return ExportFailure(QStringLiteral("--format csv は --form checks と overview だけです。"));
   if (request.output.isEmpty()) return ExportFailure(QStringLiteral("出力先がありません。"));
-  if (request.output == QLatin1String("-") && format != QLatin1String("ops"))
-    return ExportFailure(QStringLiteral("標準出力に書けるのは --format ops だけです。"));
+  if (request.output == QLatin1String("-") && format != QLatin1String("ops") && !csv)
+    return ExportFailure(QStringLiteral("標準出力に書けるのは --format ops と csv だけです。"));
   QString error;
   int status = 0;
   const std::optional<FormJob> job = JobOfRequest(doc, request, error, status);
@@ -99,6 +104,8 @@ int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
   } else if (format == QLatin1String("png")) {
     QStringList files;
     written = WriteJobPngs(*job, request.output, kPngDpi, files, error);
+  } else if (csv) {
+    written = WriteJobCsv(*job, request.output, error);
   } else {
     written = WriteJobOps(*job, request.output, error);
   }

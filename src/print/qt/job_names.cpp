@@ -28,6 +28,10 @@ QString SheetTitle(int printMode) {
       return QStringLiteral("工事担当技術者台帳");
     case RoleTable:
       return QStringLiteral("役割分担表");
+    case CheckList:
+      return QStringLiteral("チェック結果");
+    case Overview:
+      return QStringLiteral("施工体制確認一覧表");
     default:
       return {};
   }
@@ -41,7 +45,7 @@ QString TierLabel(int tier) {
 
 QString SheetFileStem(int printMode, const CompanyRecord& company) {
   const QString title = SheetTitle(printMode);
-  if (IsProjectForm(printMode) || title.isEmpty()) return title;
+  if (IsProjectForm(printMode) || IsCheckList(printMode) || title.isEmpty()) return title;
   QString stem = title + QLatin1Char('_') + TierLabel(company.tier) + QLatin1Char('_') +
                  SafeFileNamePart(FromModel(company.name), kNameChars);
   if (printMode == LedgerLeftA4 || printMode == NoticeLeftA4) stem += QStringLiteral("_左");

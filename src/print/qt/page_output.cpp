@@ -17,7 +17,7 @@
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
-  canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
+  canvas.SetImageFolder(QString::fromStdString(job.projectFolder));
   Replay(RecordJobPage(job, page), canvas);
 }
 
@@ -109,5 +109,17 @@ bool WriteJobOps(const FormJob& job, const QString& path, QString& error) {
     }
   }
   if (toStdout) return std::fflush(stdout) == 0;
+  return output.Commit(error);
+}
+
+bool WriteJobCsv(const FormJob& job, const QString& path, QString& error) {
+  const std::string text = ListCsv(job.list);
+  if (path == QLatin1String("-")) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0;
+  }
+  ReplacingOutput output(path);
+  if (!output.Open(error)) return false;
+  output.Device().write(text.data(), static_cast<qint64>(text.size()));
   return output.Commit(error);
 }

@@ -25,3 +25,5 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
                   QString& error);
 // The recorded pages as ops text; "-" writes to stdout.
 bool WriteJobOps(const FormJob& job, const QString& path, QString& error);
+// The list of a checks job (modes 10, 11) as CSV in code page 932; "-" writes to stdout.
+bool WriteJobCsv(const FormJob& job, const QString& path, QString& error);

@@ -131,15 +131,24 @@ void PrintJobs::PrintSheetRightA4(QWidget* parent, TreeItem selected) {
 void PrintJobs::PrintOrgChart(QWidget* parent) { PrintProjectForm(parent, OrgChart); }
 void PrintJobs::PrintEngineersLedger(QWidget* parent) { PrintProjectForm(parent, EngineersLedger); }
 void PrintJobs::PrintRoleTable(QWidget* parent) { PrintProjectForm(parent, RoleTable); }
+void PrintJobs::PrintCheckList(QWidget* parent) { PrintProjectForm(parent, CheckList); }
+void PrintJobs::PrintOverview(QWidget* parent) { PrintProjectForm(parent, Overview); }
+
+bool PrintJobs::Confirmed(QWidget* parent, int printMode) const {
+  return printMode == NoPrintMode || IsCheckList(printMode) || !confirmSheet ||
+         confirmSheet(parent);
+}
 
 void PrintJobs::PrintSheet(QWidget* parent, TreeItem selected, SheetSide side) {
   std::optional<FormJob> job = SheetJobOfSelection(doc_, side, selected, edition_);
   if (!job) return;  // no company selected: no mode change, no preview
+  if (!Confirmed(parent, job->printMode)) return;
   job_ = std::move(*job);
   OpenPreview(parent);
 }
 
 void PrintJobs::PrintProjectForm(QWidget* parent, int printMode) {
+  if (!Confirmed(parent, printMode)) return;
   job_ = ProjectJob(printMode, edition_);
   OpenPreview(parent);
 }
@@ -166,6 +175,7 @@ void PrintJobs::OpenPreview(QWidget* parent) {
 }
 
 void PrintJobs::FilePrint(QWidget* parent) {
+  if (!Confirmed(parent, job_.printMode)) return;
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(printer);
   const PrintDialogWatcher watcher(printer, ProposedPdfPath());
@@ -175,7 +185,7 @@ void PrintJobs::FilePrint(QWidget* parent) {
 QString PrintJobs::ProposedPdfPath() const {
   const QString name = JobPdfName(job_);
   if (doc_.PathName().empty()) return name;
-  const QFileInfo project(QFile::decodeName(QByteArray::fromStdString(doc_.PathName())));
+  const QFileInfo project(QString::fromStdString(doc_.PathName()));
   return project.absoluteDir().filePath(name);
 }
 

@@ -69,6 +69,13 @@ class PrintJobs {
   void PrintOrgChart(QWidget* parent);
   void PrintEngineersLedger(QWidget* parent);
   void PrintRoleTable(QWidget* parent);
+  // The lists of the checks: チェック結果 (A4) and 施工体制確認一覧表 (A3).
+  void PrintCheckList(QWidget* parent);
+  void PrintOverview(QWidget* parent);
+
+  // Asked before a sheet (not a list of the checks) is previewed or printed;
+  // false prints nothing. Unset: no question.
+  std::function<bool(QWidget*)> confirmSheet;
   // Ctrl+P: the print dialog, then the form chosen last.
   void FilePrint(QWidget* parent);
   // 「PDFに保存...」: the form chosen last, with the current data, into a PDF
@@ -89,6 +96,7 @@ class PrintJobs {
   void PrintSheet(QWidget* parent, TreeItem selected, SheetSide side);
   void PrintProjectForm(QWidget* parent, int printMode);
   void OpenPreview(QWidget* parent);
+  bool Confirmed(QWidget* parent, int printMode) const;
   // A printer on the job's paper and orientation, named after the job.
   void PreparePrinter(QPrinter& printer);
 

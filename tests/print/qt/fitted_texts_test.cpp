@@ -1,7 +1,8 @@
 // Every field filled to the byte limit of its entry box, on every form: each
 // text's drawn extent (the font's pitch at its scale) stays inside its cell,
-// crossing no rule or box edge; the same project drawn without fitting does
-// cross them, so the fixture reaches the limits.
+// crossing no rule or box edge and no character of another text; the same
+// project drawn without fitting does cross rules, so the fixture reaches the
+// limits.
 #include <QApplication>
 #include <QtTest>
 
@@ -138,6 +139,42 @@ QStringList Crossed(const std::vector<DrawOp>& ops) {
   return crossed;
 }
 
+// The character cells of a line of text that are not blanks, [left, right)
+// at the text's scale.
+std::vector<std::pair<double, double>> InkCells(const DrawOp& op) {
+  std::vector<std::pair<double, double>> cells;
+  const double half = FontCellHeight(op.font) / 2.0 * op.scale / 100.0;
+  double left = op.x;
+  for (std::size_t i = 0; i < op.text.size();) {
+    const int n = sjis::CharLength(op.text, i);
+    const bool blank = n == 1 ? op.text[i] == ' ' : op.text.compare(i, 2, "\x81\x40") == 0;
+    if (!blank) cells.emplace_back(left, left + n * half);
+    left += n * half;
+    i += static_cast<std::size_t>(n);
+  }
+  return cells;
+}
+
+// Pairs of lines of text on one row whose characters (not their blanks)
+// overlap; a text drawn twice at one place is left out.
+QStringList Overlapping(const std::vector<DrawOp>& ops) {
+  QStringList found;
+  for (std::size_t i = 0; i < ops.size(); ++i)
+    for (std::size_t j = i + 1; j < ops.size(); ++j) {
+      const DrawOp &a = ops[i], &b = ops[j];
+      if (a.kind != DrawOp::Kind::Text || b.kind != DrawOp::Kind::Text || a.x == b.x ||
+          a.font == FormFont::Vertical6 || b.font == FormFont::Vertical6)
+        continue;
+      const int aBottom = a.y - FontCellHeight(a.font), bBottom = b.y - FontCellHeight(b.font);
+      if (!(aBottom < b.y && bBottom < a.y)) continue;
+      bool meet = false;
+      for (const auto& [l1, r1] : InkCells(a))
+        for (const auto& [l2, r2] : InkCells(b)) meet |= l1 < r2 - 0.5 && l2 < r1 - 0.5;
+      if (meet) found << QString::fromStdString(OpLine(a) + " / " + OpLine(b));
+    }
+  return found;
+}
+
 }  // namespace
 
 class FittedTextsTest : public QObject {
@@ -152,18 +189,22 @@ class FittedTextsTest : public QObject {
     QCOMPARE(doc.companies.size(), std::size_t(5));
     QVERIFY(doc.companies.front().name.size() > 40);
 
-    int crossedUnfitted = 0, fittedTexts = 0;
+    int crossedUnfitted = 0, overlappingUnfitted = 0, fittedTexts = 0;
     for (const auto& [name, ops] : EveryPage(doc, false)) {
       crossedUnfitted += Crossed(ops).size();
+      overlappingUnfitted += Overlapping(ops).size();
       if (qEnvironmentVariableIsSet("VOKLATU_SHOW_CROSSED") && !Crossed(ops).isEmpty())
         qInfo().noquote() << name << Crossed(ops).join('\n');
     }
     for (const auto& [name, ops] : EveryPage(doc, true)) {
       const QStringList crossed = Crossed(ops);
       QVERIFY2(crossed.isEmpty(), qPrintable(name + ":\n" + crossed.join('\n')));
+      const QStringList overlapping = Overlapping(ops);
+      QVERIFY2(overlapping.isEmpty(), qPrintable(name + ":\n" + overlapping.join('\n')));
       for (const DrawOp& op : ops) fittedTexts += op.kind == DrawOp::Kind::Text && op.scale != 100;
     }
     QVERIFY2(crossedUnfitted > 0, qPrintable(QString::number(crossedUnfitted)));
+    QVERIFY2(overlappingUnfitted > 0, qPrintable(QString::number(overlappingUnfitted)));
     QVERIFY(fittedTexts >= crossedUnfitted);
   }
 };

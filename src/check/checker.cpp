@@ -1,0 +1,78 @@
+#include "check/checker.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "check/calendar.h"
+#include "model/extension_fields.h"
+#include "model/fields.h"
+
+ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::int32_t today) {
+  ProjectFacts p;
+  p.today = today;
+  p.basisDate = today;
+  for (const CompanyRecord& c : companies) {
+    if (c.tier == 0 && p.prime == nullptr) p.prime = &c;
+    if (c.tier != 1) continue;
+    p.hasSubcontracts = true;
+    const YenAmount amount = ParseYen(c.text[tf::ContractAmount]);
+    if (amount.status == AmountStatus::Read) p.subcontractTotal += amount.yen;
+  }
+  if (p.prime != nullptr) {
+    const std::int32_t contract = p.prime->num[nf::ContractDate];
+    if (IsCalendarDate(contract)) p.basisDate = contract;
+    p.publicWork = ExtFlag(*p.prime, xf::ProjectPublic);
+    p.building = ExtFlag(*p.prime, xf::ProjectBuilding);
+    // Works for the state or a local government are important works in law,
+    // whatever the box says.
+    p.important = p.publicWork || ExtFlag(*p.prime, xf::ProjectImportant);
+  }
+  return p;
+}
+
+CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today) {
+  const ProjectFacts project = ReadProjectFacts(companies, today);
+  // In pathKey order a parent is the last company seen one tier up; the map
+  // finds it when the list is out of order.
+  std::unordered_map<std::string_view, const CompanyRecord*> byId;
+  bool mapped = false;
+  const auto find = [&](const std::string& id) -> const CompanyRecord* {
+    if (!mapped) {
+      byId.reserve(companies.size());
+      for (const CompanyRecord& c : companies) byId.emplace(c.companyId, &c);
+      mapped = true;
+    }
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+  };
+  std::array<const ExtFieldInfo*, 3> insurance{};
+  for (std::size_t i = 0; i < insurance.size(); ++i)
+    insurance[i] = FindExtField(InsuranceFields()[i]);
+
+  CheckReport report;
+  const std::span<const Rule> rules = CheckRules();
+  std::array<const CompanyRecord*, kMaxTier + 1> lastOfTier{};
+  for (const CompanyRecord& c : companies) {
+    const CompanyRecord* parent = nullptr;
+    if (c.tier > 0 && c.tier <= kMaxTier) {
+      const CompanyRecord* above = lastOfTier[c.tier - 1];
+      if (above != nullptr && above->companyId == c.parentId) parent = above;
+    }
+    if (c.tier > 0 && parent == nullptr) parent = find(c.parentId);
+    if (c.tier >= 0 && c.tier <= kMaxTier) lastOfTier[c.tier] = &c;
+    CompanyFacts company{c, parent, ParseYen(c.text[tf::ContractAmount])};
+    for (std::size_t i = 0; i < insurance.size(); ++i)
+      company.insurance[i] = ExtChoiceIndex(c, *insurance[i]);
+    for (const Rule& rule : rules) {
+      if (!UsedBy(rule.kinds, c.tier)) continue;
+      MessageSlots slots;
+      const Outcome outcome = rule.test(rule, project, company, slots);
+      if (outcome == Outcome::Pass) continue;
+      report.findings.push_back(
+          {&rule, c.companyId, c.name, c.tier,
+           FindingMessage(rule, outcome == Outcome::Unreadable, c.name, slots)});
+      ++report.counts[static_cast<int>(rule.severity)];
+    }
+  }
+  return report;
+}

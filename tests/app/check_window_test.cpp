@@ -1,0 +1,212 @@
+// The checks in the window, end to end: 「チェック」 opens the findings beside
+// the overview, counts in the status bars, a double click opens the real
+// entry dialog on the page of the fixing box with the box focused, and an
+// edit there refreshes the list.
+#include "view/check_window.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include "app/app_fixture.h"
+#include "app/main_frame.h"
+#include "app/recent_files.h"
+#include "check/check_fixture.h"
+#include "entry/entry_test_helpers.h"
+#include "support/fake_prompts.h"
+#include "support/when_modal.h"
+#include "view/entry_dialogs.h"
+#include "view/main_form_layout.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+using namespace check_fixture;
+
+// The fixture project broken twice: S1's licence has no number, and S2 on
+// this public work has a part-time engineer above the 専任 threshold.
+struct Window {
+  QTemporaryDir settings;
+  FakePrompts prompts;
+  CVoklatuDoc doc;
+  std::unique_ptr<RecentFiles> recent;
+  std::unique_ptr<CMainFrame> frame;
+  Window() {
+    IsolateSettings(settings);
+    recent = std::make_unique<RecentFiles>();
+    doc.companies = Project();
+    SetExt(Company(doc.companies, "P"), xf::ProjectPublic, "1");
+    Company(doc.companies, "S1").text[tf::License1Number] = "";
+    CompanyRecord& s2 = Company(doc.companies, "S2");
+    s2.text[tf::ContractAmount] = "50000000";
+    s2.num[nf::ChiefFullTime] = 2;
+    frame = std::make_unique<CMainFrame>(doc, *recent, DefaultEntryDialogs());
+    frame->OnInitialUpdate();
+    frame->show();
+  }
+  CheckWindow* checks() const { return frame->checkWindow(); }
+  QTreeWidgetItem* Row(const char* ruleId) const {
+    QTreeWidget* list = checks()->findings();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      const Finding* f = checks()->FindingOf(list->topLevelItem(i));
+      if (f && std::string(f->rule->id) == ruleId) return list->topLevelItem(i);
+    }
+    return nullptr;
+  }
+  void DoubleClick(QTreeWidgetItem* item) const {
+    QTreeWidget* list = checks()->findings();
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    // The press of a double click comes after the click that selects the row.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+};
+
+QStringList Column(QTreeWidget* list, int column) {
+  QStringList texts;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
+  return texts;
+}
+
+}  // namespace
+
+class CheckWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void findingsLeadToTheirBoxesAndRefreshAfterTheEdit() {
+    Window w;
+    const QString counts = QStringLiteral("エラー 2 件　警告 0 件　確認 1 件");
+    QCOMPARE(w.frame->checkCounts()->text(), counts);
+    QVERIFY(w.checks() == nullptr);
+    static_cast<QPushButton*>(w.frame->view()->control(kIdCheckButton))->click();
+    QVERIFY(w.checks() && w.checks()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
+    QCOMPARE(w.checks()->counts()->text(), counts);
+
+    // Sorted by severity first; sortable by company.
+    QTreeWidget* list = w.checks()->findings();
+    QCOMPARE(Column(list, 0), (QStringList{"エラー", "エラー", "確認"}));
+    QCOMPARE(Column(list, 1), (QStringList{"下請工業S1", "下請工業S2", "元請建設"}));
+    QVERIFY(!list->topLevelItem(0)->icon(0).isNull());
+    QVERIFY(list->topLevelItem(0)->text(3).contains("建設業法施行規則第14条の2"));
+    list->sortItems(1, Qt::DescendingOrder);
+    QCOMPARE(Column(list, 1), (QStringList{"元請建設", "下請工業S2", "下請工業S1"}));
+
+    // Beside the findings: the overview, a row per company and the totals.
+    QTableWidget* overview = w.checks()->overview();
+    QCOMPARE(overview->rowCount(), 3 + 3);
+    QCOMPARE(overview->item(2, 1)->text(), QStringLiteral("下請工業S2"));
+    QCOMPARE(overview->item(2, 12)->text(), QStringLiteral("エラー1"));
+    QCOMPARE(overview->item(5, 0)->text(), QStringLiteral("合計"));
+
+    // The licence number: page 1 of the subcontractor's dialog, its box focused.
+    bool checked = false;
+    WhenModal<SubEntryDialog>([&](SubEntryDialog& dialog) {
+      QCOMPARE(dialog.currentPage(), 0);
+      EditBox* box = dialog.page(0)->EditOf(T(tf::License1Number));
+      QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(box));
+      Type(box, QStringLiteral("777"));
+      checked = true;
+      ClickOk(dialog);
+    });
+    w.DoubleClick(w.Row("licence1.number"));
+    QVERIFY(checked);
+    QCOMPARE(Company(w.doc.companies, "S1").text[tf::License1Number], std::string("777"));
+    QVERIFY(w.Row("licence1.number") == nullptr);
+    QCOMPARE(w.checks()->counts()->text(), QStringLiteral("エラー 1 件　警告 0 件　確認 1 件"));
+    QCOMPARE(w.frame->checkCounts()->text(), w.checks()->counts()->text());
+
+    // 専任: page 3, the 専任 box focused; cancelled, nothing changes.
+    checked = false;
+    WhenModal<SubEntryDialog>([&](SubEntryDialog& dialog) {
+      QCOMPARE(dialog.currentPage(), 2);
+      QCOMPARE(dialog.focusWidget(),
+               static_cast<QWidget*>(dialog.page(2)->ChoiceOf(N(nf::ChiefFullTime))->first));
+      checked = true;
+      dialog.OnCancel();
+    });
+    w.DoubleClick(w.Row("engineer.full_time"));
+    QVERIFY(checked);
+    QVERIFY(w.Row("engineer.full_time") != nullptr);
+
+    // Taking the edit back brings the finding back.
+    w.frame->view()->undoStack()->undo();
+    QVERIFY(w.Row("licence1.number") != nullptr);
+    QCOMPARE(w.checks()->counts()->text(), counts);
+
+    // An extension field: the page 「保険・外国人等」, its first option box focused.
+    SetExt(Company(w.doc.companies, "S2"), xf::InsHealth, "");
+    w.checks()->Refresh();
+    checked = false;
+    WhenModal<SubEntryDialog>([&](SubEntryDialog& dialog) {
+      QCOMPARE(dialog.currentPage(), 4);
+      QCOMPARE(dialog.focusWidget(),
+               static_cast<QWidget*>(dialog.page(4)->ExtOptionsOf(xf::InsHealth)->boxes.front()));
+      checked = true;
+      dialog.OnCancel();
+    });
+    w.DoubleClick(w.Row("insurance.health.missing"));
+    QVERIFY(checked);
+
+    // Ctrl+K brings the same window back.
+    w.checks()->close();
+    w.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.frame.get()));
+    QTest::keyClick(w.frame.get(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(w.checks()->isVisible());
+  }
+
+  // Every rule names a page that holds its box in the dialogs of the
+  // companies it applies to.
+  void everyRulesPageHoldsItsBox() {
+    const CompanyRecord prime = Prime();
+    const CompanyRecord sub = Sub("S", prime, "1");
+    PrimeEntryDialog primeDialog("", prime);
+    SubEntryDialog subDialog(sub);
+    for (const Rule& rule : CheckRules()) {
+      for (EntryDialog* dialog :
+           {static_cast<EntryDialog*>(&primeDialog), static_cast<EntryDialog*>(&subDialog)}) {
+        const int tier = dialog == &primeDialog ? 0 : 1;
+        if (!UsedBy(rule.kinds, tier)) continue;
+        QVERIFY2(dialog->BoxOf(rule.page - 1, rule.box) != nullptr, rule.id);
+      }
+    }
+  }
+
+  // The window on the sample project, for the documentation.
+  void screenshot() {
+    const QByteArray target = qgetenv("VOKLATU_CHECK_SCREENSHOT");
+    if (target.isEmpty()) QSKIP("VOKLATU_CHECK_SCREENSHOT not set");
+    Window w;
+    const QString sample = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                           QStringLiteral("/../../examples/sample.vkt");
+    QVERIFY(w.frame->OpenFile(QDir::cleanPath(sample)));
+    w.frame->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
+    QVERIFY(w.checks()->grab().save(QString::fromLocal8Bit(target)));
+    QVERIFY(w.frame->grab().save(QString::fromLocal8Bit(target).replace(".png", "-main.png")));
+  }
+
+  void overviewSavedAsCsv() {
+    Window w;
+    w.frame->ShowChecks();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("一覧.csv");
+    w.prompts.fileNames = {path};
+    w.checks()->saveCsvButton()->click();
+    QCOMPARE(w.prompts.proposedFiles.last(), QStringLiteral("施工体制確認一覧表.csv"));
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    QVERIFY2(csv.startsWith("次数,会社名,注文者"), qPrintable(csv));
+    QCOMPARE(csv.count("\r\n"), 1 + 3 + 3);
+  }
+};
+
+QTEST_MAIN(CheckWindowTest)
+#include "check_window_test.moc"

@@ -1,0 +1,204 @@
+// The pictures of the user's guide (docs/manual/images) and its tables of the
+// entry boxes, made from the program itself so that the guide shows what the
+// program shows. scripts/screenshots runs it under Xvfb:
+//   VOKLATU_GUIDE_IMAGES=DIR  writes every picture the guide shows into DIR;
+//   VOKLATU_GUIDE_SHEETS=DIR  takes the sheets exported there (NAME-1.png) into
+//                             the pictures as NAME.png, at the width of a screen;
+//   VOKLATU_GUIDE_TABLES=FILE writes the box tables (Markdown) into FILE.
+// Without them both are skipped.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/help_window.h"
+#include "app/main_frame.h"
+#include "app/voklatu_app.h"
+#include "entry/edit_box.h"
+#include "entry/entry_dialog.h"
+#include "entry/page_tables.h"
+#include "entry/photo_box.h"
+#include "file/project_file.h"
+#include "model/extension_fields.h"
+#include "model/field_hints.h"
+#include "model/sjis.h"
+#include "view/company_tree.h"
+#include "view/fake_entry_dialogs.h"
+#include "view/voklatu_view.h"
+
+namespace {
+
+QString SamplePath() {
+  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../../examples/sample.vkt"));
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The boxes of a row as the guide names them, each with the box whose
+// tooltip is its line.
+QList<std::pair<QString, QWidget*>> NamedBoxes(const EntryPage* page, const Row& row) {
+  QList<std::pair<QString, QWidget*>> boxes;
+  const QString text = row.text ? U(row.text) : QString();
+  switch (row.kind) {
+    case RowKind::Edit:
+      boxes.push_back({text, page->EditOf(row.field)});
+      break;
+    case RowKind::Date:
+      boxes.push_back(
+          {text + QStringLiteral("（元号・年・月・日）"), page->DateOf(row.field)->era});
+      break;
+    case RowKind::Choice:
+      boxes.push_back(
+          {text + QStringLiteral("／") + U(row.text2), page->ChoiceOf(row.field)->first});
+      break;
+    case RowKind::Check:
+      boxes.push_back({text, page->CheckOf(row.field)});
+      break;
+    case RowKind::Trades:
+      boxes.push_back({QStringLiteral("許可業種（土 建 大 … 清 の28の欄）"),
+                       page->TradesOf(row.field)->boxes[0]});
+      break;
+    case RowKind::Qualification: {
+      QualificationSlotBoxes* slot = page->SlotOf(row.slot);
+      boxes.push_back({text + QStringLiteral(" 資格免許名"), slot->list});
+      boxes.push_back({text + QStringLiteral(" 技術士選択科目・免許者"), slot->subItems});
+      boxes.push_back({text + QStringLiteral(" 資格者番号"), slot->number});
+      boxes.push_back({text + QStringLiteral(" その他の内容"), slot->other});
+      break;
+    }
+    case RowKind::Rank:
+      boxes.push_back({QStringLiteral("会社ランク（一覧）"), page->RankOf()->list});
+      break;
+    case RowKind::ContractPrice:
+      boxes.push_back({QStringLiteral("総価契約／単価契約"), page->PriceOf()->pair.first});
+      boxes.push_back({QStringLiteral("契約金額（総価契約）"), page->PriceOf()->lumpSum});
+      boxes.push_back({QStringLiteral("（単価）"), page->PriceOf()->unitPrice});
+      boxes.push_back({QStringLiteral("（総価）"), page->PriceOf()->total});
+      break;
+    case RowKind::Ext: {
+      const ExtFieldInfo* field = FindExtField(row.field.ext);
+      QWidget* box = page->ExtEditOf(field->name);
+      if (box == nullptr) box = page->ExtCheckOf(field->name);
+      if (box == nullptr && page->ExtPhotoOf(field->name))
+        box = page->ExtPhotoOf(field->name)->chooseButton();
+      if (box == nullptr) box = page->ExtOptionsOf(field->name)->boxes[0];
+      boxes.push_back({U(field->label), box});
+      break;
+    }
+    default:
+      break;
+  }
+  return boxes;
+}
+
+const ProjectReadResult& Sample() {
+  static const ProjectReadResult read = LoadProjectFile(SamplePath().toStdString()).read;
+  return read;
+}
+
+CompanyRecord SampleCompany(int tier) {
+  for (const CompanyRecord& r : Sample().companies)
+    if (r.tier == tier) return r;
+  return {};
+}
+
+}  // namespace
+
+class GuidePictures : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+  void boxTables() {
+    const QString target = qEnvironmentVariable("VOKLATU_GUIDE_TABLES");
+    if (target.isEmpty()) QSKIP("VOKLATU_GUIDE_TABLES not set");
+    PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));
+    SubEntryDialog sub(SampleCompany(1));
+    QString out;
+    for (EntryDialog* dialog :
+         {static_cast<EntryDialog*>(&prime), static_cast<EntryDialog*>(&sub)}) {
+      const int tier = dialog == &prime ? 0 : 1;
+      const auto tables = EntryPageTables(tier);
+      for (int p = 0; p < dialog->pageCount(); ++p) {
+        out += QStringLiteral("\n<!-- %1 %2 -->\n\n| 欄 | 入れるもの |\n|---|---|\n")
+                   .arg(dialog->helpTopic(), dialog->tabs()->tabText(p));
+        for (const Row& row : tables[p])
+          for (const auto& [name, box] : NamedBoxes(dialog->page(p), row))
+            out += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
+      }
+    }
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(out.toUtf8());
+  }
+
+  void pictures() {
+    const QString dir = qEnvironmentVariable("VOKLATU_GUIDE_IMAGES");
+    if (dir.isEmpty()) QSKIP("VOKLATU_GUIDE_IMAGES not set");
+    const auto save = [&](QWidget* w, const QString& name) {
+      QVERIFY2(w->grab().save(dir + QLatin1Char('/') + name), qPrintable(name));
+    };
+    // The main window on the sample, a first-tier company chosen.
+    QTemporaryDir socketDir;
+    FakeEntryDialogs dialogs;
+    CVoklatuApp app;
+    QCOMPARE(app.InitInstance({"voklatu", SamplePath()}, dialogs, socketDir.filePath("socket")),
+             CVoklatuApp::Start::Shown);
+    CVoklatuView* view = app.mainFrame()->view();
+    view->tree()->setCurrentItem(view->tree()->topLevelItem(0)->child(0));
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
+    save(app.mainFrame(), QStringLiteral("main-window.png"));
+    QMenu* menu = view->companyMenu();
+    menu->popup(view->tree()->mapToGlobal(
+        view->tree()->visualItemRect(view->tree()->currentItem()).center()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    save(menu, QStringLiteral("company-menu.png"));
+    menu->close();
+
+    // Every page of both entry dialogs, filled from the sample.
+    PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));
+    SubEntryDialog sub(SampleCompany(1));
+    const std::pair<EntryDialog*, const char*> entry[] = {{&prime, "prime"}, {&sub, "sub"}};
+    for (const auto& [dialog, name] : entry) {
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      for (int p = 0; p < dialog->pageCount(); ++p) {
+        dialog->tabs()->setCurrentIndex(p);
+        save(dialog, QStringLiteral("%1-page%2.png").arg(name).arg(p + 1));
+      }
+      dialog->hide();
+    }
+
+    // The guide itself, at the first page of the prime contractor's dialog.
+    HelpWindow* help =
+        HelpWindow::Show(QStringLiteral("03-prime-entry.md"), QStringLiteral("台帳－１"));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    save(help, QStringLiteral("help-window.png"));
+    help->close();
+
+    // The first page of every sheet exported, scaled to a screen's width.
+    const QString sheets = qEnvironmentVariable("VOKLATU_GUIDE_SHEETS");
+    if (sheets.isEmpty()) return;
+    const QStringList pages = QDir(sheets).entryList({QStringLiteral("*-1.png")}, QDir::Files);
+    QVERIFY(!pages.isEmpty());
+    for (const QString& page : pages) {
+      const QImage image(QDir(sheets).filePath(page));
+      QVERIFY2(!image.isNull(), qPrintable(page));
+      const QString name = page.chopped(int(qstrlen("-1.png"))) + QStringLiteral(".png");
+      QVERIFY(image.scaledToWidth(1400, Qt::SmoothTransformation).save(dir + '/' + name));
+    }
+  }
+};
+
+QTEST_MAIN(GuidePictures)
+#include "guide_pictures_test.moc"

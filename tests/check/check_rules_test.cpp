@@ -1,0 +1,409 @@
+// The rules one by one: a clean project, one thing broken per case, and the
+// amounts on each side of every threshold on both sides of 2025-02-01.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "check/thresholds.h"
+#include "check_fixture.h"
+
+using namespace check_fixture;
+
+TEST(CheckRules, TheFixtureProjectPassesEveryRule) {
+  const CheckReport report = CheckProject(Project(), kToday);
+  for (const Finding& f : report.findings) ADD_FAILURE() << f.rule->id << " " << Utf8(f.message);
+  EXPECT_EQ(report.counts, (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(CheckRules, TableEntriesAreComplete) {
+  std::set<std::string> ids;
+  for (const Rule& rule : CheckRules()) {
+    SCOPED_TRACE(rule.id);
+    EXPECT_TRUE(ids.insert(rule.id).second);
+    EXPECT_EQ(FindRule(rule.id), &rule);
+    EXPECT_NE(std::string(rule.message).find("{会社}"), std::string::npos);
+    EXPECT_FALSE(std::string(rule.basis).empty());
+    EXPECT_FALSE(std::string(rule.item).empty());
+    EXPECT_GE(rule.page, 1);
+    EXPECT_LE(rule.page, 5);
+    // The fixing box is one the companies of the rule have.
+    if (rule.box.kind == FieldRef::Text) {
+      EXPECT_NE(TextFieldOf(rule.box.index).usedBy, CompanyKind::Nobody);
+    }
+    if (rule.box.kind == FieldRef::Ext) {
+      const ExtFieldInfo* field = FindExtField(rule.box.ext);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->page, rule.page);
+      if (field->usedBy == CompanyKind::Prime) {
+        EXPECT_NE(rule.kinds, CompanyKind::Both);
+      }
+    }
+  }
+  EXPECT_EQ(FindRule("no.such.rule"), nullptr);
+}
+
+// --- Thresholds by date --------------------------------------------------------
+
+struct AmountCase {
+  std::int32_t contractDate;
+  bool building;
+  std::int64_t yen;
+  bool reached;
+};
+
+// Just below, at and just above each limit, on both sides of each change.
+const AmountCase kSpecificCases[] = {
+    {20250131, false, 44'999'999, false}, {20250131, false, 45'000'000, true},
+    {20250131, false, 45'000'001, true},  {20250131, true, 69'999'999, false},
+    {20250131, true, 70'000'000, true},   {20250131, true, 70'000'001, true},
+    {20250201, false, 49'999'999, false}, {20250201, false, 50'000'000, true},
+    {20250201, false, 50'000'001, true},  {20250201, true, 79'999'999, false},
+    {20250201, true, 80'000'000, true},   {20250201, true, 80'000'001, true},
+    {20221231, false, 39'999'999, false}, {20221231, false, 40'000'000, true},
+    {20230101, false, 40'000'000, false}, {20160531, true, 45'000'000, true},
+    {20160601, true, 45'000'000, false},
+};
+
+TEST(CheckRules, PrimeSubcontractsNeedSpecificLicenceEngineerCertificateAndLedger) {
+  for (const AmountCase& c : kSpecificCases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.contractDate << (c.building ? " 建築一式 " : " ") << c.yen);
+    auto list = Project();
+    CompanyRecord& prime = Company(list, "P");
+    prime.num[nf::ContractDate] = c.contractDate;
+    prime.num[nf::PeriodFrom] = c.contractDate;
+    prime.num[nf::License1Class] = 2;        // 一般
+    prime.num[nf::ChiefKind] = 2;            // 主任技術者
+    prime.text[tf::ChiefQual2Code] = "   ";  // no 監理技術者証
+    if (c.building) SetExt(prime, xf::ProjectBuilding, "1");
+    // The total of the first tier, split over the two subcontracts.
+    Company(list, "S1").text[tf::ContractAmount] = std::to_string(c.yen / 2);
+    Company(list, "S2").text[tf::ContractAmount] = std::to_string(c.yen - c.yen / 2);
+    const auto fired = Fired(list, "P");
+    for (const char* id : {"prime.specific_licence", "prime.supervising_engineer",
+                           "prime.supervising_certificate", "prime.ledger"})
+      EXPECT_EQ(Has(fired, id), c.reached) << id;
+  }
+}
+
+TEST(CheckRules, ThePrimeWithSpecificLicenceAndSupervisingEngineerPasses) {
+  auto list = Project();
+  Company(list, "S1").text[tf::ContractAmount] = "60000000";
+  const auto fired = Fired(list, "P");
+  EXPECT_FALSE(Has(fired, "prime.specific_licence"));
+  EXPECT_FALSE(Has(fired, "prime.supervising_engineer"));
+  EXPECT_FALSE(Has(fired, "prime.supervising_certificate"));
+  EXPECT_TRUE(Has(fired, "prime.ledger"));  // a note: the ledger is required
+  // A second licence row of 特定 counts as well; the certificate in either slot.
+  CompanyRecord& prime = Company(list, "P");
+  prime.num[nf::License1Class] = 2;
+  prime.num[nf::License2Class] = 1;
+  prime.text[tf::ChiefQual2Code] = "   ";
+  prime.text[tf::ChiefQual1Code] = "001";
+  EXPECT_FALSE(Has(Fired(list, "P"), "prime.specific_licence"));
+  EXPECT_FALSE(Has(Fired(list, "P"), "prime.supervising_certificate"));
+}
+
+TEST(CheckRules, WithoutContractDateTodayChoosesTheThreshold) {
+  auto list = Project();
+  CompanyRecord& prime = Company(list, "P");
+  prime.num[nf::ContractDate] = 0;
+  prime.num[nf::License1Class] = 2;
+  Company(list, "S1").text[tf::ContractAmount] = "47000000";
+  Company(list, "S2").text[tf::ContractAmount] = "0";
+  EXPECT_TRUE(Has(Fired(list, "P", 20250131), "prime.specific_licence"));
+  EXPECT_FALSE(Has(Fired(list, "P", 20250201), "prime.specific_licence"));
+}
+
+TEST(CheckRules, PublicWorksNeedTheLedgerForAnySubcontract) {
+  auto list = Project();
+  EXPECT_FALSE(Has(Fired(list, "P"), "prime.ledger_public"));
+  SetExt(Company(list, "P"), xf::ProjectPublic, "1");
+  EXPECT_TRUE(Has(Fired(list, "P"), "prime.ledger_public"));
+  Company(list, "S1").text[tf::ContractAmount] = "60000000";  // the amount rule says it
+  const auto fired = Fired(list, "P");
+  EXPECT_FALSE(Has(fired, "prime.ledger_public"));
+  EXPECT_TRUE(Has(fired, "prime.ledger"));
+}
+
+const AmountCase kFullTimeCases[] = {
+    {20250131, false, 39'999'999, false}, {20250131, false, 40'000'000, true},
+    {20250131, false, 40'000'001, true},  {20250131, true, 79'999'999, false},
+    {20250131, true, 80'000'000, true},   {20250131, true, 80'000'001, true},
+    {20250201, false, 44'999'999, false}, {20250201, false, 45'000'000, true},
+    {20250201, false, 45'000'001, true},  {20250201, true, 89'999'999, false},
+    {20250201, true, 90'000'000, true},   {20250201, true, 90'000'001, true},
+    {20221231, false, 35'000'000, true},  {20230101, false, 35'000'000, false},
+};
+
+TEST(CheckRules, ChiefEngineerMustBeFullTimeOnPublicOrImportantWorks) {
+  enum Works { Private, Important, Public };
+  for (const Works works : {Private, Important, Public}) {
+    for (const AmountCase& c : kFullTimeCases) {
+      SCOPED_TRACE(testing::Message()
+                   << works << " " << c.contractDate << (c.building ? " 建築一式 " : " ") << c.yen);
+      auto list = Project();
+      CompanyRecord& prime = Company(list, "P");
+      prime.num[nf::ContractDate] = c.contractDate;
+      prime.num[nf::PeriodFrom] = c.contractDate;
+      if (c.building) SetExt(prime, xf::ProjectBuilding, "1");
+      if (works == Important) SetExt(prime, xf::ProjectImportant, "1");
+      if (works == Public) SetExt(prime, xf::ProjectPublic, "1");  // important by law
+      for (const char* id : {"P", "S1"}) {
+        CompanyRecord& company = Company(list, id);
+        company.text[tf::ContractAmount] = std::to_string(c.yen);
+        company.num[nf::ChiefFullTime] = 2;  // 非専任
+      }
+      const bool expected = works != Private && c.reached;
+      EXPECT_EQ(Has(Fired(list, "P"), "engineer.full_time"), expected);
+      EXPECT_EQ(Has(Fired(list, "S1"), "engineer.full_time"), expected);
+      Company(list, "S1").num[nf::ChiefFullTime] = 1;
+      EXPECT_FALSE(Has(Fired(list, "S1"), "engineer.full_time"));
+    }
+  }
+}
+
+const AmountCase kMinorWorkCases[] = {
+    {20250131, false, 4'999'999, false}, {20250131, false, 5'000'000, true},
+    {20250131, false, 5'000'001, true},  {20250131, true, 14'999'999, false},
+    {20250131, true, 15'000'000, true},  {20250131, true, 15'000'001, true},
+    {20250201, false, 4'999'999, false}, {20250201, false, 5'000'000, true},
+    {20250201, false, 5'000'001, true},  {20250201, true, 14'999'999, false},
+    {20250201, true, 15'000'000, true},  {20250201, true, 15'000'001, true},
+};
+
+TEST(CheckRules, SubcontractsAboveMinorWorkNeedALicence) {
+  for (const AmountCase& c : kMinorWorkCases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.contractDate << (c.building ? " 建築一式 " : " ") << c.yen);
+    auto list = Project();
+    CompanyRecord& prime = Company(list, "P");
+    prime.num[nf::ContractDate] = c.contractDate;
+    prime.num[nf::PeriodFrom] = c.contractDate;
+    if (c.building) SetExt(prime, xf::ProjectBuilding, "1");
+    CompanyRecord& sub = Company(list, "S1");
+    sub.text[tf::ContractAmount] = std::to_string(c.yen);
+    sub.num[nf::License1Authority] = 0;
+    sub.num[nf::License1Class] = 0;
+    sub.text[tf::License1Number] = "";
+    EXPECT_EQ(Has(Fired(list, "S1"), "sub.licence"), c.reached);
+    sub.text[tf::License2Number] = "777";  // a licence on the second row
+    EXPECT_FALSE(Has(Fired(list, "S1"), "sub.licence"));
+  }
+}
+
+TEST(CheckRules, LimitsInForceByDate) {
+  EXPECT_EQ(LimitYen(SpecificLicenceLimits(), 19900101, false), 30'000'000);
+  EXPECT_EQ(LimitYen(SpecificLicenceLimits(), 20250131, true), 70'000'000);
+  EXPECT_EQ(LimitYen(SpecificLicenceLimits(), 20250201, true), 80'000'000);
+  EXPECT_EQ(LimitYen(FullTimeEngineerLimits(), 20250201, false), 45'000'000);
+  EXPECT_EQ(LimitYen(MinorWorkLimits(), 20991231, true), 15'000'000);
+}
+
+// --- Licences -----------------------------------------------------------------------
+
+TEST(CheckRules, LicenceExpiresOnTheDayBeforeItsFifthAnniversary) {
+  struct Case {
+    std::int32_t licensed, periodEnd;
+    bool expired;
+  };
+  const Case cases[] = {
+      {20200401, 20250330, false}, {20200401, 20250331, false},  // day before the anniversary
+      {20200401, 20250401, true},                                // the anniversary
+      {20200401, 20250402, true},  {20200229, 20250228, false},  // 29 Feb: to 28 Feb
+      {20200229, 20250301, true},  {20190301, 20240229, false},  // expires on a 29 Feb
+      {20190301, 20240301, true},  {20160229, 20210228, false}, {20160229, 20210301, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.licensed << " " << c.periodEnd);
+    auto list = Project();
+    CompanyRecord& sub = Company(list, "S1");
+    sub.num[nf::License2Authority] = 2;
+    sub.text[tf::License2Number] = "1";
+    sub.num[nf::License2Date] = c.licensed;
+    sub.num[nf::PeriodFrom] = 20200401;
+    sub.num[nf::PeriodTo] = c.periodEnd;
+    Company(list, "P").num[nf::PeriodFrom] = 20200101;  // the sub's 工期 inside the prime's
+    Company(list, "P").num[nf::ContractDate] = 20191201;
+    sub.num[nf::ContractDate] = 20200301;
+    const auto fired = Fired(list, "S1", 20190101);
+    EXPECT_EQ(Has(fired, "licence2.expired"), c.expired);
+    EXPECT_FALSE(Has(fired, "licence1.expired"));
+  }
+}
+
+TEST(CheckRules, LicenceExpiringWithinNinetyDaysOfToday) {
+  struct Case {
+    std::int32_t today;
+    const char* expected;  // rule fired for row 1, or ""
+  };
+  // Licensed 2020-04-01: the last day is 2025-03-31. No 工期 end: today counts.
+  const Case cases[] = {
+      {20241230, ""},                   // 91 days left
+      {20241231, "licence1.expiring"},  // 90
+      {20250331, "licence1.expiring"},  // the last day
+      {20250401, "licence1.expired"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today);
+    auto list = Project();
+    CompanyRecord& sub = Company(list, "S1");
+    sub.num[nf::License1Date] = 20200401;
+    sub.num[nf::PeriodTo] = 0;
+    const auto fired = Fired(list, "S1", c.today);
+    EXPECT_EQ(Has(fired, "licence1.expiring"), std::string(c.expected) == "licence1.expiring");
+    EXPECT_EQ(Has(fired, "licence1.expired"), std::string(c.expected) == "licence1.expired");
+  }
+  // A 工期 that ends before the licence does: no warning once the work is done.
+  auto list = Project();
+  CompanyRecord& sub = Company(list, "S1");
+  sub.num[nf::License1Date] = 20200401;
+  sub.num[nf::PeriodFrom] = 20240601;
+  sub.num[nf::PeriodTo] = 20250131;
+  EXPECT_TRUE(Has(Fired(list, "S1", 20250101), "licence1.expiring"));
+  EXPECT_FALSE(Has(Fired(list, "S1", 20250201), "licence1.expiring"));
+}
+
+TEST(CheckRules, UnreadableLicenceDateIsNamed) {
+  auto list = Project();
+  Company(list, "S1").num[nf::License1Date] = 20241340;
+  const CheckReport report = CheckProject(list, kToday);
+  ASSERT_EQ(report.findings.size(), 1u);
+  EXPECT_EQ(std::string(report.findings[0].rule->id), "licence1.expired");
+  EXPECT_NE(Utf8(report.findings[0].message).find("20241340"), std::string::npos);
+}
+
+TEST(CheckRules, LicenceNumberNeededWhenAnAuthorityIsChosen) {
+  auto list = Project();
+  CompanyRecord& sub = Company(list, "S1");
+  sub.text[tf::License1Number] = Sjis("　 ");
+  sub.num[nf::License2Authority] = 1;
+  const auto fired = Fired(list, "S1");
+  EXPECT_TRUE(Has(fired, "licence1.number"));
+  EXPECT_TRUE(Has(fired, "licence2.number"));
+}
+
+// --- Insurance ----------------------------------------------------------------------
+
+TEST(CheckRules, InsuranceUnjoinedWarnsAndNotGivenAsksToConfirm) {
+  struct Case {
+    const char* field;
+    const char* value;  // UTF-8
+    const char* expected;
+  };
+  const Case cases[] = {
+      {xf::InsHealth, "未加入", "insurance.health.unjoined"},
+      {xf::InsPension, "未加入", "insurance.pension.unjoined"},
+      {xf::InsEmployment, "未加入", "insurance.employment.unjoined"},
+      {xf::InsHealth, "", "insurance.health.missing"},
+      {xf::InsPension, "", "insurance.pension.missing"},
+      {xf::InsEmployment, "", "insurance.employment.missing"},
+      {xf::InsEmployment, "その他", "insurance.employment.missing"},
+      {xf::InsHealth, "適用除外", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+    auto list = Project();
+    SetExt(Company(list, "S2"), c.field, Sjis(c.value));
+    const auto fired = Fired(list, "S2");
+    EXPECT_EQ(fired.size(), *c.expected ? 1u : 0u);
+    if (*c.expected) {
+      EXPECT_TRUE(Has(fired, c.expected));
+    }
+  }
+}
+
+// --- Essentials, dates, the assistant -----------------------------------------------
+
+TEST(CheckRules, MissingEssentialsAreErrors) {
+  struct Case {
+    const char* company;
+    void (*clear)(CompanyRecord&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"S1", [](CompanyRecord& r) { r.text[tf::ChiefName] = ""; }, "engineer.name"},
+      {"P", [](CompanyRecord& r) { r.text[tf::ChiefName] = Sjis("　"); }, "engineer.name"},
+      {"S1", [](CompanyRecord& r) { r.num[nf::PeriodFrom] = 0; }, "period.from"},
+      {"P", [](CompanyRecord& r) { r.num[nf::PeriodTo] = 0; }, "period.to"},
+      {"S2", [](CompanyRecord& r) { r.num[nf::ContractDate] = 0; }, "contract.date"},
+      {"P", [](CompanyRecord& r) { r.text[tf::OrdererName] = ""; }, "orderer.name"},
+      {"P", [](CompanyRecord& r) { r.text[tf::OrdererAddress] = ""; }, "orderer.address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    auto list = Project();
+    c.clear(Company(list, c.company));
+    const CheckReport report = CheckProject(list, kToday);
+    bool found = false;
+    for (const Finding& f : report.findings) {
+      if (f.companyId != c.company || std::string(f.rule->id) != c.expected) continue;
+      found = true;
+      EXPECT_EQ(f.severity(), Severity::Error);
+    }
+    EXPECT_TRUE(found);
+  }
+  // The orderer is the prime contractor's alone.
+  auto list = Project();
+  Company(list, "S1").text[tf::OrdererName] = "";
+  EXPECT_TRUE(Fired(list, "S1").empty());
+}
+
+TEST(CheckRules, PeriodsAndContractDates) {
+  auto list = Project();
+  CompanyRecord& s1 = Company(list, "S1");
+  s1.num[nf::PeriodFrom] = 20250301;  // before the prime's 2025-04-01
+  EXPECT_TRUE(Has(Fired(list, "S1"), "period.outside_parent"));
+  s1.num[nf::PeriodFrom] = 20250501;
+  s1.num[nf::PeriodTo] = 20260401;  // after the prime's 2026-03-31
+  EXPECT_TRUE(Has(Fired(list, "S1"), "period.outside_parent"));
+  s1.num[nf::PeriodTo] = 20260331;  // the same last day is inside
+  EXPECT_TRUE(Fired(list, "S1").empty());
+  s1.num[nf::ContractDate] = 20250502;
+  EXPECT_TRUE(Has(Fired(list, "S1"), "contract.after_start"));
+  s1.num[nf::ContractDate] = 20250501;  // on the first day is in time
+  EXPECT_TRUE(Fired(list, "S1").empty());
+  s1.num[nf::PeriodFrom] = 20260401;
+  s1.num[nf::PeriodTo] = 20250501;
+  EXPECT_TRUE(Has(Fired(list, "S1"), "period.order"));
+  s1.num[nf::PeriodTo] = 20251331;
+  EXPECT_TRUE(Has(Fired(list, "S1"), "period.to"));
+}
+
+TEST(CheckRules, AssistantNamedWithoutQualificationIsAnError) {
+  auto list = Project();
+  CompanyRecord& prime = Company(list, "P");
+  SetExt(prime, xf::AssistantName, Sjis("鈴木　一郎"));
+  const CheckReport report = CheckProject(list, kToday);
+  ASSERT_EQ(report.findings.size(), 1u);
+  EXPECT_EQ(std::string(report.findings[0].rule->id), "assistant.qualification");
+  EXPECT_EQ(report.Count(Severity::Error), 1);
+  SetExt(prime, xf::AssistantQualification, Sjis("１級建築施工管理技士補"));
+  EXPECT_TRUE(Fired(list, "P").empty());
+}
+
+TEST(CheckRules, AmountsMissingOrUnreadableAreNamed) {
+  auto list = Project();
+  Company(list, "S1").text[tf::ContractAmount] = "";
+  Company(list, "S2").text[tf::ContractAmount] = Sjis("約1000万");
+  EXPECT_EQ(Fired(list, "S1"), std::vector<std::string>{"amount.missing"});
+  const CheckReport report = CheckProject(list, kToday);
+  ASSERT_EQ(report.findings.size(), 2u);
+  EXPECT_EQ(std::string(report.findings[1].rule->id), "amount.unreadable");
+  EXPECT_EQ(Utf8(report.findings[1].message),
+            "下請工業S2：契約金額「約1000万」を金額として読めません（数字、カンマ、円、万、億で"
+            "入力して下さい）");
+}
+
+TEST(CheckRules, MessagesNameTheCompanyTheItemAndTheFigures) {
+  auto list = Project();
+  Company(list, "P").num[nf::License1Class] = 2;
+  Company(list, "S1").text[tf::ContractAmount] = Sjis("５，０００万円");
+  const CheckReport report = CheckProject(list, kToday);
+  ASSERT_GE(report.findings.size(), 1u);
+  EXPECT_EQ(std::string(report.findings[0].rule->id), "prime.specific_licence");
+  EXPECT_EQ(Utf8(report.findings[0].message),
+            "元請建設：下請契約の総額60,000,000円が50,000,000円以上のため、特定建設業の許可が"
+            "必要です");
+  EXPECT_EQ(report.findings[0].companyId, "P");
+}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/ui_prompts.h"
 #include "model/sjis.h"
@@ -94,6 +95,10 @@ void PhotoBox::Refresh() {
   const QString file = AbsolutePath(path_);
   QImageReader reader(file);
   reader.setAutoTransform(true);
+  // Decoded small: a large camera photo is more than the reader takes at full size.
+  const int side = 2 * std::max(choose_->iconSize().width(), choose_->iconSize().height());
+  if (reader.size().width() > side || reader.size().height() > side)
+    reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
   const QImage image = reader.read();
   choose_->setIcon(image.isNull() ? QIcon()
                                   : QIcon(QPixmap::fromImage(

@@ -99,8 +99,12 @@ const std::string& ExtValue(const CompanyRecord& record, std::string_view name) 
 }
 
 void SetExt(CompanyRecord& record, std::string_view name, std::string value) {
-  auto it = std::find_if(record.ext.begin(), record.ext.end(),
-                         [&](const ExtensionField& f) { return f.name == name; });
+  const auto named = [&](const ExtensionField& f) { return f.name == name; };
+  auto it = std::find_if(record.ext.begin(), record.ext.end(), named);
+  // A hand-edited line may hold a name twice; only the first is shown, so the
+  // later ones go, or they would come back once the first is cleared.
+  if (it != record.ext.end())
+    record.ext.erase(std::remove_if(std::next(it), record.ext.end(), named), record.ext.end());
   if (value.empty()) {
     if (it != record.ext.end()) record.ext.erase(it);
   } else if (it != record.ext.end()) {

@@ -50,6 +50,10 @@ class PhotoBoxTest : public QObject {
     QImage image(30, 40, QImage::Format_RGB32);
     image.fill(Qt::blue);
     QVERIFY(image.save(dir_.filePath(QStringLiteral("写真/主任.png"))));
+    // More pixels than the image reader decodes at full size (a 48-megapixel phone).
+    QImage large(8000, 6000, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    QVERIFY(large.save(dir_.filePath(QStringLiteral("写真/大判.jpg")), "JPG", 10));
     QFile text(dir_.filePath(QStringLiteral("メモ.png")));  // named as a picture, but text
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a picture");
@@ -57,24 +61,27 @@ class PhotoBoxTest : public QObject {
 
   void chosenPhotoIsStoredRelativeToTheProject_data() {
     QTest::addColumn<int>("tier");
-    QTest::newRow("prime") << 0;
-    QTest::newRow("sub") << 1;
+    QTest::addColumn<QString>("photo");
+    QTest::newRow("prime") << 0 << QStringLiteral("写真/主任.png");
+    QTest::newRow("sub") << 1 << QStringLiteral("写真/主任.png");
+    QTest::newRow("large photo") << 1 << QStringLiteral("写真/大判.jpg");
   }
   void chosenPhotoIsStoredRelativeToTheProject() {
     QFETCH(int, tier);
+    QFETCH(QString, photo);
     FakePrompts prompts;
     PhotoBox::SetProjectFolder(dir_.path());
     auto dialog = Dialog(tier, Company(tier));
     PhotoBox* box = dialog->page(kPage3)->ExtPhotoOf(xf::ChiefPhoto);
     QVERIFY(box != nullptr);
     QVERIFY(!box->clearButton()->isEnabled());
-    prompts.fileNames.push_back(dir_.filePath(QStringLiteral("写真/主任.png")));
+    prompts.fileNames.push_back(dir_.filePath(photo));
     box->chooseButton()->click();
     QVERIFY(!box->chooseButton()->icon().isNull());  // the thumbnail
     QVERIFY(box->clearButton()->isEnabled());
     dialog->okButton()->click();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(Utf8(ExtValue(dialog->record(), xf::ChiefPhoto)), std::string("写真/主任.png"));
+    QCOMPARE(Utf8(ExtValue(dialog->record(), xf::ChiefPhoto)), photo.toStdString());
   }
 
   void refusalsLeaveTheValueAndUntouchedValuesStay() {

@@ -121,4 +121,20 @@ TEST(ExtensionFile, DroppedItemsAreNamedByLabelOrByName) {
   EXPECT_EQ(DroppedFieldsText({{xf::InsHealth, 3}, {"zz.unknown", 1}}),
             "Ver1.4形式では次の項目が保存されません。\n  健康保険: 3社\n  zz.unknown: 1社");
   EXPECT_EQ(DroppedFieldsText({}), "Ver1.4形式で保存しても失われる項目はありません。");
+  // Two licence rows share the label 解体; a hand-typed name in code page 932
+  // is shown as text, not as raw bytes.
+  EXPECT_EQ(
+      DroppedFieldsText({{xf::Lic1Demolition, 1}, {xf::Lic2Demolition, 2}, {Sjis("名前"), 1}}),
+      "Ver1.4形式では次の項目が保存されません。\n  解体 (lic1.demolition): 1社\n"
+      "  解体 (lic2.demolition): 2社\n  名前: 1社");
+}
+
+TEST(ExtensionFile, ANameHeldTwiceOnALineCountsItsCompanyOnce) {
+  CVoklatuDoc::CompanyList companies = sample::Project(2);
+  companies.front().ext = {{xf::InsHealth, "a"}, {xf::InsHealth, "b"}, {"zz", ""}, {"zz", "v"}};
+  const std::vector<DroppedField> dropped = CountExtensionFields(companies);
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0].count, 1);
+  EXPECT_EQ(dropped[1].name, "zz");
+  EXPECT_EQ(dropped[1].count, 1);
 }

@@ -40,6 +40,18 @@ TEST(ExtensionFields, SetKeepsPlaceAppendsNewAndRemovesOnEmpty) {
   EXPECT_EQ(r.ext.size(), 1u);
 }
 
+TEST(ExtensionFields, SettingANameHeldTwiceKeepsOneValue) {
+  for (const std::string value : {"", "new"}) {
+    SCOPED_TRACE(value);
+    CompanyRecord r;
+    r.ext = {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"c", "4"}, {"a", "5"}};
+    SetExt(r, "a", value);
+    EXPECT_EQ(ExtValue(r, "a"), value);
+    ASSERT_EQ(r.ext.size(), value.empty() ? 2u : 3u);
+    EXPECT_EQ(r.ext.back().name, "c");
+  }
+}
+
 TEST(ExtensionFields, ChoiceIndexAndFlag) {
   const ExtFieldInfo* health = FindExtField(xf::InsHealth);
   ASSERT_NE(health, nullptr);

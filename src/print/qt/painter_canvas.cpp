@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
@@ -155,12 +156,33 @@ void PainterCanvas::Oval(int x, int y, int w, int h) {
 }
 
 void PainterCanvas::Image(int x, int y, int w, int h, const std::string& path) {
-  const QImage image(QDir(imageFolder_).filePath(QString::fromStdString(Utf8(path))));
-  if (image.isNull()) return;
+  // Turned as the camera held it (as the entry page's thumbnail shows it), and
+  // decoded at the size it is drawn: a photo of a 48-megapixel camera is more
+  // than the image reader takes at full size.
+  QImageReader reader(QDir(imageFolder_).filePath(QString::fromStdString(Utf8(path))));
+  reader.setAutoTransform(true);
+  QSizeF size = reader.size();
+  if (size.isEmpty()) return;
+  if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
   const QRectF box = QRectF(QPointF(x, -y), QPointF(x + w, -(y + h))).normalized();
-  QSizeF size = image.size();
   size.scale(box.size(), Qt::KeepAspectRatio);
   const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+  // Pixels of the device, and never fewer than 300 dpi for a printer or PDF.
+  constexpr double kMinimumDpi = 300.0 / 1440;  // pixels per twip
+  const QSize pixels = painter_.transform()
+                           .mapRect(target)
+                           .size()
+                           .expandedTo(target.size() * kMinimumDpi)
+                           .toSize()
+                           .expandedTo({1, 1});
+  QSize decoded = reader.size();
+  decoded.scale(reader.transformation() & QImageIOHandler::TransformationRotate90
+                    ? pixels.transposed()
+                    : pixels,
+                Qt::KeepAspectRatio);
+  if (decoded.width() < reader.size().width()) reader.setScaledSize(decoded.expandedTo({1, 1}));
+  const QImage image = reader.read();
+  if (image.isNull()) return;
   painter_.save();
   painter_.setRenderHint(QPainter::SmoothPixmapTransform);
   painter_.drawImage(target, image);

@@ -2,6 +2,7 @@
 // project's folder; a missing photo leaves its frame as it was.
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,48 @@ class PhotoTest : public QObject {
     // The first tier's frame (x 4400..6100, y 2350..4050) without its photo.
     for (int y = 2450; y < 4000; y += 100)
       QVERIFY2(page.pixelColor(Px(5250, y)) != QColor(Qt::red), qPrintable(QString::number(y)));
+  }
+
+  // A photo larger than the image reader decodes at full size (8000 x 6000,
+  // a 48-megapixel phone) prints, and one stored on its side with its EXIF
+  // orientation prints upright, as its thumbnail shows it.
+  void cameraPhotosPrintUprightAndAtAnySize() {
+    QImage sideways(200, 100, QImage::Format_RGB32);  // stored lying, blue on the left
+    sideways.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) sideways.setPixel(x, y, qRgb(0, 0, 255));
+    QImageWriter writer(dir_.filePath(QStringLiteral("turned.jpg")));
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);  // EXIF: turn right
+    writer.setQuality(100);
+    QVERIFY(writer.write(sideways));
+    QImage large(8000, 6000, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    QVERIFY(large.save(dir_.filePath(QStringLiteral("large.jpg")), "JPG", 10));
+    large = QImage();
+    CVoklatuDoc::CompanyList companies = {Company("1", "0", 0, "turned.jpg"),
+                                          Company("2", "1", 1, "large.jpg")};
+    const QString project = dir_.filePath(QStringLiteral("camera.vkt"));
+    QVERIFY(SaveProjectFile(project.toStdString(), "P", companies).ok);
+    ExportRequest request;
+    request.output = dir_.filePath(QStringLiteral("camera.png"));
+    request.form = QStringLiteral("engineers");
+    request.format = QStringLiteral("png");
+    request.projectFile = project;
+    QCOMPARE(RunExport(request), 0);
+    const QImage page(dir_.filePath(QStringLiteral("camera-1.png")));
+    QVERIFY(!page.isNull());
+    // Upright the photo is 100 x 200, blue on top: in the prime's frame
+    // (x 1300..3000, y 2380..4080) it is narrower than the frame, blue above red.
+    const auto near = [](QColor c, QColor want) {
+      return std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                 std::abs(c.blue() - want.blue()) <
+             60;
+    };
+    QVERIFY(near(page.pixelColor(Px(2150, 2800)), Qt::blue));
+    QVERIFY(near(page.pixelColor(Px(2150, 3700)), Qt::red));
+    QCOMPARE(page.pixelColor(Px(1500, 3230)), QColor(Qt::white));
+    // The first tier's frame (x 4400..6100, y 2350..4050) holds the large photo.
+    QVERIFY(near(page.pixelColor(Px(5250, 3200)), Qt::green));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -114,7 +116,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   split->addWidget(contents_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
-  split->setSizes({200, 700});
+  split->setSizes({250, 710});
   setCentralWidget(split);
   resize(960, 720);
 }
@@ -136,11 +138,17 @@ void HelpWindow::ScrollToHeading(const QString& section) {
         target = b;
         break;
       }
-  QTextCursor cursor(target);
-  browser_->setTextCursor(cursor);
-  // Put the heading at the top: scroll to the end first, then back to it.
-  browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->maximum());
-  browser_->ensureCursorVisible();
+  browser_->setTextCursor(QTextCursor(target));
+  // Put the heading at the top, once the text is laid out (a document just
+  // loaded is laid out as it is shown).
+  const auto scroll = [this, number = target.blockNumber()] {
+    const QTextBlock block = browser_->document()->findBlockByNumber(number);
+    if (!block.isValid()) return;
+    const QRectF rect = browser_->document()->documentLayout()->blockBoundingRect(block);
+    browser_->verticalScrollBar()->setValue(qRound(rect.top()));
+  };
+  scroll();
+  QTimer::singleShot(0, this, scroll);
 }
 
 QString HelpWindow::CurrentHeading() const {

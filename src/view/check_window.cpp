@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/ui_prompts.h"
 #include "check/calendar.h"
 #include "check/check_sheets.h"
@@ -75,6 +77,15 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
   findings_->header()->resizeSection(MessageColumn, 420);
   connect(findings_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenFinding(item); });
+  // F1 on a finding: the guide at its rule.
+  auto* help = new QShortcut(QKeySequence::HelpContents, findings_);
+  help->setContext(Qt::WidgetShortcut);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (const Finding* f = FindingOf(findings_->currentItem()))
+      HelpWindow::ShowRule(QString::fromUtf8(f->rule->id));
+    else
+      HelpWindow::Show(QString::fromUtf8(HelpWindow::kChecksTopic));
+  });
 
   overview_ = new QTableWidget;
   overview_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include "app/app_fixture.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "check/check_fixture.h"
@@ -190,6 +191,30 @@ class CheckWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
     QVERIFY(w.checks()->grab().save(QString::fromLocal8Bit(target)));
     QVERIFY(w.frame->grab().save(QString::fromLocal8Bit(target).replace(".png", "-main.png")));
+  }
+
+  // F1 on a finding opens the guide at its rule; the guide has a section for
+  // every rule.
+  void f1OpensTheGuideAtTheRule() {
+    Window w;
+    w.frame->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
+    QTreeWidget* list = w.checks()->findings();
+    list->setCurrentItem(w.Row("engineer.full_time"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<HelpWindow*>(top)) help = window;
+    QVERIFY(help && help->isVisible());
+    QVERIFY2(help->CurrentHeading().contains("engineer.full_time"),
+             qPrintable(help->CurrentHeading()));
+    for (const Rule& rule : CheckRules()) {
+      HelpWindow::ShowRule(QString::fromUtf8(rule.id));
+      QVERIFY2(help->CurrentHeading().contains(QString::fromUtf8(rule.id)), rule.id);
+      QVERIFY2(help->CurrentHeading().contains(QString::fromUtf8(rule.item)), rule.id);
+    }
+    help->close();
   }
 
   void overviewSavedAsCsv() {

@@ -95,7 +95,6 @@ std::string HostPart() {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') c = '_';
   return name;
 }
-
 #endif
 
 }  // namespace
@@ -285,7 +284,7 @@ TEST_F(ProjectFileIo, Utf8FileIsRefusedOrConvertedOnRequest) {
 // of killed processes do not pile up.
 TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSave) {
 #ifdef _WIN32
-  GTEST_SKIP() << "processes are started and killed with POSIX calls";
+  GTEST_SKIP() << "the Windows build does not remove temporaries of killed processes yet";
 #else
   const std::string gone = std::to_string(GonePid());
   const std::string alive = std::to_string(::getppid());
@@ -331,7 +330,7 @@ TEST_F(ProjectFileIo, AnOutputNotCommittedLeavesNothing) {
 // killed saves go with the next save.
 TEST_F(ProjectFileIo, KilledSavesLeaveACompleteFileAndNoTemporaries) {
 #ifdef _WIN32
-  GTEST_SKIP() << "processes are started and killed with POSIX calls";
+  GTEST_SKIP() << "the saving child is made with fork() and killed with SIGKILL (POSIX)";
 #else
   const std::string path = PathOf("project.vkt");
   const CVoklatuDoc::CompanyList first = sample::Project(1500);

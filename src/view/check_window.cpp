@@ -140,7 +140,7 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
 }
 
 void CheckWindow::Refresh() {
-  report_ = CheckProject(doc_.companies, today());
+  report_ = CheckProject(doc_.companies, today(), doc_.PathName());
   ShowFindings();
   ShowOverview();
   const QString text = CountsLabel(report_);

@@ -415,7 +415,7 @@ TEST(CheckRules, MessagesNameTheCompanyTheItemAndTheFigures) {
 TEST(CheckRules, PhotoThatCannotBePrintedIsNamed) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        ("voklatu-photo-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(folder / "写真");
+  std::filesystem::create_directories(folder / u8"写真");  // UTF-8 on every system
   const auto write = [&](const char* name, std::string bytes) {
     std::ofstream(
         folder / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name))),

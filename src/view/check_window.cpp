@@ -1,5 +1,6 @@
 #include "view/check_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/ui_prompts.h"
 #include "check/calendar.h"
 #include "check/check_sheets.h"
@@ -75,6 +77,10 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
   findings_->header()->resizeSection(MessageColumn, 420);
   connect(findings_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenFinding(item); });
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence::HelpContents);
+  connect(help, &QAction::triggered, this, &CheckWindow::ShowRuleHelp);
+  addAction(help);
 
   overview_ = new QTableWidget;
   overview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +200,15 @@ const Finding* CheckWindow::FindingOf(const QTreeWidgetItem* item) const {
   const int index = item->data(0, kFindingRole).toInt();
   if (index < 0 || index >= static_cast<int>(report_.findings.size())) return nullptr;
   return &report_.findings[static_cast<std::size_t>(index)];
+}
+
+void CheckWindow::ShowRuleHelp() {
+  const Finding* finding = FindingOf(findings_->currentItem());
+  if (finding == nullptr) {
+    HelpWindow::Show(QString::fromUtf8(HelpWindow::kChecksTopic));
+    return;
+  }
+  HelpWindow::ShowRule(QString::fromUtf8(finding->rule->id));
 }
 
 void CheckWindow::OpenFinding(QTreeWidgetItem* item) {

@@ -4,15 +4,18 @@
 // edit there refreshes the list.
 #include "view/check_window.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUndoStack>
 
 #include "app/app_fixture.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "check/check_fixture.h"
@@ -205,6 +208,33 @@ class CheckWindowTest : public QObject {
     const QString csv = QString::fromUtf8(bytes.mid(3));
     QVERIFY2(csv.startsWith("次数,会社名,注文者"), qPrintable(csv));
     QCOMPARE(csv.count("\r\n"), 1 + 3 + 3);
+  }
+
+  void f1OnAFindingOpensItsRuleInTheGuide() {
+    // Every rule has its section in the guide.
+    QFile topic(QStringLiteral(":/manual/") + QString::fromUtf8(HelpWindow::kChecksTopic));
+    QVERIFY(topic.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(topic.readAll());
+    for (const Rule& rule : CheckRules())
+      QVERIFY2(guide.contains(QStringLiteral("### ") + QString::fromUtf8(rule.item) +
+                              HelpWindow::RuleSection(QString::fromUtf8(rule.id))),
+               rule.id);
+
+    Window w;
+    w.frame->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowActive(w.checks()));
+    for (const char* id : {"licence1.number", "engineer.full_time"}) {
+      w.checks()->findings()->setCurrentItem(w.Row(id));
+      QTest::keyClick(w.checks()->findings(), Qt::Key_F1);
+      HelpWindow* help = HelpWindow::Current();
+      QVERIFY(help != nullptr && help->isVisible());
+      QVERIFY(help->browser()->source().toString().endsWith(HelpWindow::kChecksTopic));
+      QVERIFY2(help->CurrentHeading().endsWith(HelpWindow::RuleSection(QString::fromUtf8(id))),
+               qPrintable(help->CurrentHeading()));
+      w.checks()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.checks()));
+    }
+    HelpWindow::Current()->close();
   }
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +24,8 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/voklatu_app.h"
+#include "check/check_rules.h"
+#include "check/thresholds.h"
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
 #include "entry/page_tables.h"
@@ -31,6 +34,7 @@
 #include "model/extension_fields.h"
 #include "model/field_hints.h"
 #include "model/sjis.h"
+#include "view/check_window.h"
 #include "view/company_tree.h"
 #include "view/fake_entry_dialogs.h"
 #include "view/voklatu_view.h"
@@ -112,6 +116,58 @@ CompanyRecord SampleCompany(int tier) {
   return {};
 }
 
+QString PageTitle(int page) {
+  static const char* const kTitles[] = {"台帳－１", "台帳－２", "台帳－３", "役割分担",
+                                        "保険・外国人等"};
+  return page >= 1 && page <= 5 ? U(kTitles[page - 1]) : QString();
+}
+
+// One section per rule of the checks: what it says, how grave, for whom,
+// where to fix it and its basis.
+QString RuleSections() {
+  QString out = QStringLiteral("\n<!-- 08-checks.md rules -->\n\n");
+  for (const Rule& rule : CheckRules()) {
+    QString message = U(rule.message);
+    const std::pair<const char*, QString> fills[] = {
+        {"{会社}", QStringLiteral("（会社名）")}, {"{項目}", U(rule.item)},
+        {"{金額}", QStringLiteral("（金額）")},   {"{基準}", QStringLiteral("（基準の金額）")},
+        {"{日付}", QStringLiteral("（日付）")},   {"{値}", QStringLiteral("（入力の値）")}};
+    for (const auto& [slot, text] : fills) message.replace(U(slot), text);
+    const QString kinds = rule.kinds == CompanyKind::Prime           ? QStringLiteral("元請")
+                          : rule.kinds == CompanyKind::Subcontractor ? QStringLiteral("下請")
+                                                                     : QStringLiteral("元請と下請");
+    out +=
+        QStringLiteral("### %1%2\n\n重さ：**%3**。対象：%4。直す欄：%5。\n\n> %6\n\n根拠：%7\n\n")
+            .arg(U(rule.item), HelpWindow::RuleSection(U(rule.id)), U(SeverityLabel(rule.severity)),
+                 kinds, PageTitle(rule.page), message, U(rule.basis));
+  }
+  return out;
+}
+
+QString Yen(std::int64_t yen) { return QLocale(QLocale::Japanese).toString(qlonglong(yen)) + "円"; }
+
+// The amounts of the law the checks use, by the day from which each holds.
+QString LimitTable() {
+  QString out = QStringLiteral(
+      "\n<!-- 08-checks.md limits -->\n\n| 金額の基準 | いつから | 金額 | 建築一式工事 "
+      "|\n|---|---|---|---|\n");
+  const std::pair<const char*, std::span<const DatedLimit>> tables[] = {
+      {"下請契約の総額（特定建設業の許可・監理技術者・施工体制台帳）", SpecificLicenceLimits()},
+      {"請負代金（公共工事・重要な建設工事の技術者の専任）", FullTimeEngineerLimits()},
+      {"請負代金（これ以上は軽微な建設工事でなく、許可が要る）", MinorWorkLimits()}};
+  for (const auto& [name, table] : tables)
+    for (const DatedLimit& row : table)
+      out += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
+                 .arg(U(name),
+                      row.from == 0 ? QStringLiteral("以前から")
+                                    : QStringLiteral("%1年%2月%3日から")
+                                          .arg(row.from / 10000)
+                                          .arg(row.from / 100 % 100)
+                                          .arg(row.from % 100),
+                      Yen(row.yen), Yen(row.buildingYen));
+  return out;
+}
+
 }  // namespace
 
 class GuidePictures : public QObject {
@@ -137,6 +193,7 @@ class GuidePictures : public QObject {
             out += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
       }
     }
+    out += RuleSections() + LimitTable();
     QFile file(target);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(out.toUtf8());
@@ -164,6 +221,11 @@ class GuidePictures : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     save(menu, QStringLiteral("company-menu.png"));
     menu->close();
+    app.mainFrame()->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()->checkWindow()));
+    app.mainFrame()->checkWindow()->resize(1200, 520);
+    save(app.mainFrame()->checkWindow(), QStringLiteral("check-window.png"));
+    app.mainFrame()->checkWindow()->close();
 
     // Every page of both entry dialogs, filled from the sample.
     PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));

@@ -4,7 +4,8 @@
 //   VOKLATU_GUIDE_IMAGES=DIR  writes every picture the guide shows into DIR;
 //   VOKLATU_GUIDE_SHEETS=DIR  takes the sheets exported there (NAME-1.png) into
 //                             the pictures as NAME.png, at the width of a screen;
-//   VOKLATU_GUIDE_TABLES=FILE writes the box tables (Markdown) into FILE.
+//   VOKLATU_GUIDE_TABLES=DIR  renews the tables of the guide in DIR
+//                             (docs/manual) from the program (guideTables).
 // Without them both are skipped.
 #include <QApplication>
 #include <QCheckBox>
@@ -125,7 +126,7 @@ QString PageTitle(int page) {
 // One section per rule of the checks: what it says, how grave, for whom,
 // where to fix it and its basis.
 QString RuleSections() {
-  QString out = QStringLiteral("\n<!-- 08-checks.md rules -->\n\n");
+  QString out;
   for (const Rule& rule : CheckRules()) {
     QString message = U(rule.message);
     const std::pair<const char*, QString> fills[] = {
@@ -148,9 +149,8 @@ QString Yen(std::int64_t yen) { return QLocale(QLocale::Japanese).toString(qlong
 
 // The amounts of the law the checks use, by the day from which each holds.
 QString LimitTable() {
-  QString out = QStringLiteral(
-      "\n<!-- 08-checks.md limits -->\n\n| 金額の基準 | いつから | 金額 | 建築一式工事 "
-      "|\n|---|---|---|---|\n");
+  QString out =
+      QStringLiteral("| 金額の基準 | いつから | 金額 | 建築一式工事 |\n|---|---|---|---|\n");
   const std::pair<const char*, std::span<const DatedLimit>> tables[] = {
       {"下請契約の総額（特定建設業の許可・監理技術者・施工体制台帳）", SpecificLicenceLimits()},
       {"請負代金（公共工事・重要な建設工事の技術者の専任）", FullTimeEngineerLimits()},
@@ -168,6 +168,46 @@ QString LimitTable() {
   return out;
 }
 
+// A generated part of the guide: the "##" section of the topic whose heading
+// holds key, and the text that replaces the section's first table (a text
+// of tables) or everything from its first "###" heading on (a text of
+// sections).
+struct GuidePart {
+  QString topic, key, text;
+};
+
+// Puts the part into the topic's text; false when the topic has no such
+// section or the section nothing to replace.
+bool ReplacePart(QString& markdown, const GuidePart& part) {
+  QStringList lines = markdown.split(QLatin1Char('\n'));
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < lines.size() && start < 0; ++i)
+    if (lines[i].startsWith(QStringLiteral("## ")) && lines[i].contains(part.key)) start = i + 1;
+  if (start < 0) return false;
+  qsizetype end = start;
+  while (end < lines.size() && !lines[end].startsWith(QStringLiteral("## "))) ++end;
+  const bool sections = part.text.startsWith(QStringLiteral("### "));
+  qsizetype from = start;
+  while (from < end &&
+         !lines[from].startsWith(sections ? QStringLiteral("### ") : QStringLiteral("|")))
+    ++from;
+  if (from == end) return false;
+  qsizetype to = from;
+  if (sections) {
+    to = end;
+  } else {
+    while (to < end && lines[to].startsWith(QLatin1Char('|'))) ++to;
+  }
+  QStringList text = part.text.split(QLatin1Char('\n'));
+  if (!text.isEmpty() && text.last().isEmpty()) text.removeLast();  // the part's last line end
+  if (sections && to < lines.size()) text << QString();  // a blank line before the next "##"
+  lines.remove(from, to - from);
+  for (qsizetype i = 0; i < text.size(); ++i) lines.insert(from + i, text[i]);
+  markdown = lines.join(QLatin1Char('\n'));
+  if (!markdown.endsWith(QLatin1Char('\n'))) markdown += QLatin1Char('\n');
+  return true;
+}
+
 }  // namespace
 
 class GuidePictures : public QObject {
@@ -175,28 +215,37 @@ class GuidePictures : public QObject {
  private slots:
   void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
-  void boxTables() {
-    const QString target = qEnvironmentVariable("VOKLATU_GUIDE_TABLES");
-    if (target.isEmpty()) QSKIP("VOKLATU_GUIDE_TABLES not set");
+  // The tables of the guide that come from the program: the boxes of every
+  // entry page (their tooltips), the rules of the checks and their amounts.
+  void guideTables() {
+    const QString dir = qEnvironmentVariable("VOKLATU_GUIDE_TABLES");
+    if (dir.isEmpty()) QSKIP("VOKLATU_GUIDE_TABLES not set");
     PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));
     SubEntryDialog sub(SampleCompany(1));
-    QString out;
+    QList<GuidePart> parts;
     for (EntryDialog* dialog :
          {static_cast<EntryDialog*>(&prime), static_cast<EntryDialog*>(&sub)}) {
-      const int tier = dialog == &prime ? 0 : 1;
-      const auto tables = EntryPageTables(tier);
+      const auto tables = EntryPageTables(dialog == &prime ? 0 : 1);
       for (int p = 0; p < dialog->pageCount(); ++p) {
-        out += QStringLiteral("\n<!-- %1 %2 -->\n\n| 欄 | 入れるもの |\n|---|---|\n")
-                   .arg(dialog->helpTopic(), dialog->tabs()->tabText(p));
+        QString table = QStringLiteral("| 欄 | 入れるもの |\n|---|---|\n");
         for (const Row& row : tables[p])
           for (const auto& [name, box] : NamedBoxes(dialog->page(p), row))
-            out += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
+            table += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
+        parts.push_back({dialog->helpTopic(), dialog->tabs()->tabText(p), table});
       }
     }
-    out += RuleSections() + LimitTable();
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(out.toUtf8());
+    const QString checks = QString::fromUtf8(HelpWindow::kChecksTopic);
+    parts.push_back({checks, QStringLiteral("金額の基準"), LimitTable()});
+    parts.push_back({checks, QStringLiteral("決まりの一覧"), RuleSections()});
+    for (const GuidePart& part : parts) {
+      QFile file(dir + QLatin1Char('/') + part.topic);
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      QString markdown = QString::fromUtf8(file.readAll());
+      file.close();
+      QVERIFY2(ReplacePart(markdown, part), qPrintable(part.topic + ": " + part.key));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(markdown.toUtf8());
+    }
   }
 
   void pictures() {

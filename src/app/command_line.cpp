@@ -265,7 +265,8 @@ int WithGui(const Invocation& in, const std::function<int()>& job) {
   return job();
 }
 
-QString Decoded(const std::string& path) { return QFile::decodeName(path.c_str()); }
+// Arguments arrive in UTF-8 on every system (from the wide command line on Windows).
+QString Decoded(const std::string& path) { return QString::fromStdString(path); }
 
 // --edition, checked against its row's values; the current edition by default.
 Edition EditionOf(const Invocation& in) {
@@ -388,11 +389,11 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& args
   return parser.errorText().toStdString();
 }
 
-// The argument as given: Qt's text of it has lost bytes that are not in the
-// locale's encoding, which a file name can hold.
+// The argument as given: Qt's text of it has lost bytes that are not UTF-8,
+// which a file name can hold.
 std::string Raw(const QString& arg, int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i)
-    if (QString::fromLocal8Bit(argv[i]) == arg) return argv[i];
+    if (QString::fromUtf8(argv[i]) == arg) return argv[i];
   return arg.toStdString();
 }
 
@@ -431,7 +432,7 @@ std::string Misuse(const ModeRow& mode, const Invocation& in, const std::string&
 // Reads argv into the mode to run and its invocation, or a usage error.
 const ModeRow* Parse(int argc, char* argv[], Invocation& in, std::string& error) {
   QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) args << QString::fromUtf8(argv[i]);
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(args)) {

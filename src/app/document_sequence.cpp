@@ -13,10 +13,10 @@
 
 namespace {
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString FromLocal(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
+// The core takes paths in UTF-8 on every system (Qt's local encoding on
+// Windows is the ANSI code page, which cannot hold every name).
+std::string LocalPath(const QString& path) { return path.toStdString(); }
+QString FromLocal(const std::string& path) { return QString::fromStdString(path); }
 
 QString HolderText(const QString& path, const LockHolder& holder) {
   return QStringLiteral("「%1」は %2（%3）が %4 から開いています。")

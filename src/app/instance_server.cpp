@@ -1,5 +1,7 @@
 #include "app/instance_server.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -37,7 +39,14 @@ bool InstanceServer::HandOver(const QString& name, const QString& absolutePath) 
   socket.connectToServer(name);
   if (!socket.waitForConnected(kConnectMs)) return false;
   socket.write(absolutePath.toUtf8() + '\n');
-  const bool sent = socket.waitForBytesWritten(kConnectMs);
+  // A Windows pipe takes the bytes only as the other end reads them, which
+  // in the same process needs the event loop.
+  QDeadlineTimer deadline(kConnectMs);
+  while (socket.bytesToWrite() > 0 && !deadline.hasExpired()) {
+    socket.waitForBytesWritten(10);
+    QCoreApplication::processEvents();
+  }
+  const bool sent = socket.bytesToWrite() == 0;
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kConnectMs);
   return sent;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -197,7 +198,10 @@ void CMainFrame::OnInitialUpdate() {
 
 void CMainFrame::ShrinkToFit() {
   const QSize form = view_->minimumSize();
-  const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  // What the menu and status bars take as the layout places them (their size
+  // hints may differ from that by a pixel, as under Windows' style).
+  layout()->activate();
+  const int chrome = height() - centralWidget()->height();
   resize(std::min(width(), form.width()), std::min(height(), form.height() + chrome));
 }
 

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/instance_server.h"
 #include "app/main_frame.h"
+#include "app/process_setup.h"
 #include "app/qt_translations.h"
 #include "view/entry_dialogs.h"
 
@@ -40,7 +41,10 @@ CVoklatuApp::Start CVoklatuApp::InitInstance(const QStringList& arguments, Entry
 }
 
 int RunVoklatu(int argc, char* argv[]) {
-  if (auto status = RunCommandLine(argc, argv)) return *status;
+  PrepareStandardStreams();
+  Utf8Arguments utf8(argc, argv);
+  if (auto status = RunCommandLine(utf8.Count(), utf8.Values())) return *status;
+  // Qt reads the wide command line itself on Windows when given argv as is.
   QApplication app(argc, argv);
   CVoklatuApp voklatu;
   switch (voklatu.InitInstance(QApplication::arguments(), DefaultEntryDialogs(),

@@ -130,8 +130,8 @@ ListSheet OverviewSheet(const std::list<CompanyRecord>& companies, const CheckRe
   sheet.title = Word("施工体制確認一覧表");
   sheet.subtitle = Heading(projectName, today);
   sheet.columns = {
-      Column("次数", 600),          Column("会社名", 2600),         Column("注文者", 2200),
-      Column("工事内容", 2400),     Column("契約金額", 1600, true), Column("工期", 2200),
+      Column("次数", 600),          Column("会社名", 2400),         Column("注文者", 2000),
+      Column("工事内容", 2000),     Column("契約金額", 1600, true), Column("工期", 3000),
       Column("建設業の許可", 3000), Column("許可の有効期限", 1600), Column("健康保険", 900),
       Column("厚生年金保険", 900),  Column("雇用保険", 900),        Column("技術者（専任）", 2000),
       Column("指摘", 1600),

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -312,6 +314,30 @@ bool ReplacingFile::Commit(std::string& error) {
   if (dir.fd >= 0) ::fsync(dir.fd);
   return true;
 }
+
+long ThisProcessId() { return ::getpid(); }
+
+std::string ThisUserName() {
+  if (const char* user = std::getenv("USER"); user && *user) return user;
+  if (const passwd* pw = ::getpwuid(::getuid())) return pw->pw_name;
+  return "user";
+}
+
+bool ProcessEnded(long pid) {
+  return pid > 0 && pid <= INT32_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool CreateNewFile(const std::string& path, std::string_view text, bool& existed) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  existed = fd < 0 && errno == EEXIST;
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, text);
+  ::close(fd);
+  if (!written) ::unlink(path.c_str());
+  return written;
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   ReplacingFile file(path);

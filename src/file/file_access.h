@@ -49,5 +49,14 @@ class ReplacingFile {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 // This host's name, as it goes into file names and lock files.
 const std::string& ThisHost();
+// This process's id and the user's name, for lock files.
+long ThisProcessId();
+std::string ThisUserName();
+// Whether the process of this host with that id has ended.
+bool ProcessEnded(long pid);
+// Creates path holding text only when no such file exists; existed tells
+// why it failed.
+bool CreateNewFile(const std::string& path, std::string_view text, bool& existed);
+bool RemoveFile(const std::string& path);
 // The reason for an errno value in Japanese.
 std::string ErrnoReason(int error);

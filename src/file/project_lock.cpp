@@ -1,23 +1,11 @@
 #include "file/project_lock.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
 #include "file/file_access.h"
 
 namespace {
-
-std::string UserName() {
-  if (const char* user = std::getenv("USER"); user && *user) return user;
-  if (const passwd* pw = ::getpwuid(::getuid())) return pw->pw_name;
-  return "user";
-}
 
 // A field of the lock line: no separators in it.
 std::string Field(std::string text) {
@@ -29,12 +17,12 @@ std::string Field(std::string text) {
 std::string LockLine() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  ::localtime_r(&now, &local);
+  localtime_r(&now, &local);
   char time[32];
   std::strftime(time, sizeof time, "%d.%m.%Y %H:%M", &local);
-  const std::string user = Field(UserName());
+  const std::string user = Field(ThisUserName());
   return user + "," + Field(ThisHost()) + "," + user + "," + time + "," +
-         std::to_string(::getpid()) + ";\n";
+         std::to_string(ThisProcessId()) + ";\n";
 }
 
 bool ReadHolder(const std::string& path, LockHolder& holder) {
@@ -58,23 +46,12 @@ bool ReadHolder(const std::string& path, LockHolder& holder) {
 }
 
 bool Mine(const LockHolder& holder) {
-  return holder.host == ThisHost() && holder.pid == ::getpid();
+  return holder.host == ThisHost() && holder.pid == ThisProcessId();
 }
 
 // A lock of this host whose process has ended.
 bool Stale(const LockHolder& holder) {
-  return holder.host == ThisHost() && holder.pid > 0 &&
-         ::kill(static_cast<pid_t>(holder.pid), 0) != 0 && errno == ESRCH;
-}
-
-bool Create(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const std::string line = LockLine();
-  const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::close(fd);
-  if (!written) ::unlink(path.c_str());
-  return written;
+  return holder.host == ThisHost() && ProcessEnded(holder.pid);
 }
 
 }  // namespace
@@ -89,12 +66,13 @@ std::string LockFilePath(const std::string& projectPath) {
 LockState TakeProjectLock(const std::string& projectPath, LockHolder& holder) {
   const std::string path = LockFilePath(projectPath);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (Create(path)) return LockState::Taken;
-    if (errno != EEXIST) return LockState::NotPossible;
+    bool existed = false;
+    if (CreateNewFile(path, LockLine(), existed)) return LockState::Taken;
+    if (!existed) return LockState::NotPossible;
     if (!ReadHolder(path, holder)) return LockState::NotPossible;
     if (Mine(holder)) return LockState::Taken;
     if (!Stale(holder)) return LockState::HeldByOther;
-    ::unlink(path.c_str());  // taken over: its process is gone
+    RemoveFile(path);  // taken over: its process is gone
   }
   return LockState::HeldByOther;
 }
@@ -102,5 +80,5 @@ LockState TakeProjectLock(const std::string& projectPath, LockHolder& holder) {
 void ReleaseProjectLock(const std::string& projectPath) {
   const std::string path = LockFilePath(projectPath);
   LockHolder holder;
-  if (ReadHolder(path, holder) && Mine(holder)) ::unlink(path.c_str());
+  if (ReadHolder(path, holder) && Mine(holder)) RemoveFile(path);
 }

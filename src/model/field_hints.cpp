@@ -188,14 +188,10 @@ constexpr ExtHint kExtHints[] = {
     {xf::ForeignConstructionWorker, "外国人建設就労者がこの工事に従事するか（有・無）"},
     {xf::AssistantName, "監理技術者補佐の氏名（置くときだけ）"},
     {xf::AssistantQualification, "監理技術者補佐の資格（例：1級建築施工管理技士補）"},
-    {xf::ProjectPublic,
-     "国・地方公共団体などが発注する公共工事のときに印を付ける（法令の確認に使う）"},
-    {xf::ProjectBuilding,
-     "建築一式工事のときに印を付ける（下請金額などの基準が建築一式のものになる）"},
-    {xf::ProjectImportant,
-     "公共性のある施設や多数の人が利用する施設などの重要な建設工事のときに印を付ける（技術者の専任"
-     "の確認に使う）"},
     {xf::ChiefPhoto, "技術者の顔写真のファイル（JPEG・PNG、工事ファイルのフォルダからの場所）"},
+    {xf::ProjectPublic, "国・地方公共団体などが発注する公共工事のときに印を付ける"},
+    {xf::ProjectBuilding, "建築一式工事のときに印を付ける（金額の基準が変わります）"},
+    {xf::ProjectImportant, "公共性のある重要な建設工事（技術者の専任が要る工事）のときに印を付ける"},
 };
 
 const char* Pick(const Hint& hint, int tier) {

@@ -1,5 +1,7 @@
 #include "model/sjis.h"
 
+// The codec of glibc systems: iconv's CP932.
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -54,26 +56,7 @@ Converter& FromCp932() {
   return c;
 }
 
-// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char b) {
-  if (b >= 0xF0) return 4;
-  if (b >= 0xE0) return 3;
-  if (b >= 0xC0) return 2;
-  return 1;
-}
-
 }  // namespace
-
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-int CharLength(std::string_view text, std::size_t i) {
-  if (i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
-      IsTrailByte(static_cast<unsigned char>(text[i + 1])))
-    return 2;
-  return 1;
-}
 
 std::string FromUtf8(std::string_view utf8) {
   return ToCp932().Run(utf8, [](char*& in, size_t& inLeft, std::string& out) {

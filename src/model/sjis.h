@@ -13,6 +13,9 @@ bool IsTrailByte(unsigned char b);
 // Length in bytes of the character starting at text[i]: 2 for a lead byte
 // followed by a valid trail byte, else 1.
 int CharLength(std::string_view text, std::size_t i);
+// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte):
+// what both codecs skip at a character they cannot convert.
+std::size_t Utf8SequenceLength(unsigned char b);
 
 // UTF-8 to code page 932. Characters the code page cannot hold become '?'.
 std::string FromUtf8(std::string_view utf8);

@@ -31,7 +31,7 @@ QByteArray ReadAll(const QString& path) {
 Run RunWith(const QTemporaryDir& dir, QStringList args) {
   args.prepend("voklatu");
   std::vector<QByteArray> bytes;
-  for (const QString& a : args) bytes.push_back(QFile::encodeName(a));
+  for (const QString& a : args) bytes.push_back(a.toUtf8());
   std::vector<char*> argv;
   for (QByteArray& b : bytes) argv.push_back(b.data());
   argv.push_back(nullptr);

@@ -411,7 +411,7 @@ class MainFrameTest : public QObject {
     socket.connectToServer(name);
     QVERIFY(socket.waitForConnected(1000));
     socket.write(message);
-    QVERIFY(socket.waitForBytesWritten(1000));
+    QTRY_COMPARE(socket.bytesToWrite(), 0);
     socket.disconnectFromServer();
     QTest::qWait(100);
     QVERIFY2(received.isEmpty(), qPrintable(received.join(',')));

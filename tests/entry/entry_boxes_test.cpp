@@ -11,6 +11,7 @@
 #include "entry/edit_box.h"
 #include "entry_test_helpers.h"
 #include "model/code_tables.h"
+#include "print/qt/painter_canvas.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -55,7 +56,7 @@ class EntryBoxesTest : public QObject {
 
 void EntryBoxesTest::dialogUnitsFollowTheFont() {
   const DialogUnits units = du();
-  QCOMPARE(QFontInfo(page_.font()).family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(QFontInfo(page_.font()).family(), PainterCanvas::FixedFace());
   QVERIFY(units.charWidth() > 0 && units.charHeight() > 0);
   QCOMPARE(units.X(4), units.charWidth());
   QCOMPARE(units.Y(8), units.charHeight());

@@ -11,6 +11,7 @@
 #include "entry/entry_dialog.h"
 #include "entry_test_helpers.h"
 #include "model/code_tables.h"
+#include "print/qt/painter_canvas.h"
 #include "support/fake_prompts.h"
 
 namespace {
@@ -95,7 +96,7 @@ class PrimeEntryDialogTest : public QObject {
 void PrimeEntryDialogTest::windowAndTabs() {
   PrimeEntryDialog dialog("", NewPrime());
   QCOMPARE(dialog.windowTitle(), QStringLiteral("元請データ入力"));
-  QCOMPARE(QFontInfo(dialog.font()).family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(QFontInfo(dialog.font()).family(), PainterCanvas::FixedFace());
   const DialogUnits du(dialog.font());
   QCOMPARE(dialog.size(), QSize(du.X(452), du.Y(395)));
   QCOMPARE(dialog.tabs()->geometry(), du.Rect(4, 24, 444, 363));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -26,18 +28,20 @@ namespace fs = std::filesystem;
 class ProjectFileIo : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "voklatu-io-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    std::random_device random;
+    do dir_ = fs::temp_directory_path() / ("voklatu-io-" + std::to_string(random()));
+    while (!fs::create_directory(dir_));
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  // Paths in UTF-8, as the core takes them on every system.
+  std::string PathOf(const std::string& name) const { return dir_.generic_string() + "/" + name; }
+  static fs::path U8(const std::string& path) { return std::u8string(path.begin(), path.end()); }
   static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(U8(path), std::ios::binary) << bytes;
   }
   static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(U8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   // A document with a name, two companies, a file and the modified flag set.
@@ -104,7 +108,7 @@ TEST_F(ProjectFileIo, SaveThenOpenRestoresTheDocument) {
   EXPECT_EQ(doc.PathName(), path);
   EXPECT_EQ(doc.Title(), "工事.vkt");
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+  EXPECT_EQ(fs::status(U8(path)).permissions() & fs::perms::owner_read, fs::perms::owner_read);
 
   CVoklatuDoc opened;
   opened.SetModifiedFlag(true);
@@ -127,8 +131,13 @@ TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
   Write(PathOf("empty.vkt"), "");
   Write(PathOf("other.txt"), "hello\n");
   Write(PathOf("newer.vkt"), "VOKLA\tDATA\tVER\t151\nname\n");
-  fs::create_directory(PathOf("folder.vkt"));
-  ASSERT_EQ(::mkfifo(PathOf("pipe.vkt").c_str(), 0600), 0);  // opening must not wait for a writer
+  fs::create_directory(U8(PathOf("folder.vkt")));
+#ifdef _WIN32
+  const std::string device = "NUL";  // a device name: reading it must be refused
+#else
+  const std::string device = PathOf("pipe.vkt");
+  ASSERT_EQ(::mkfifo(device.c_str(), 0600), 0);  // opening must not wait for a writer
+#endif
   const struct {
     const char* name;
     const char* errorPart;
@@ -138,12 +147,12 @@ TEST_F(ProjectFileIo, RefusedOrUnreadableFilesChangeNothing) {
       {"newer.vkt", "このバージョンのデータには対応していません。"},
       {"missing.vkt", "見つかりません"},
       {"folder.vkt", "フォルダーです"},
-      {"pipe.vkt", "通常のファイルではありません"},
+      {"", "通常のファイルではありません"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVoklatuDoc doc = OpenedDocument();
-    FileResult result = OpenDocumentFile(doc, PathOf(c.name));
+    FileResult result = OpenDocumentFile(doc, *c.name ? PathOf(c.name) : device);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
     ExpectUnchanged(doc);
@@ -161,6 +170,9 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
   doc.companies = sample::Project(50);  // far more than the limit below
   const CVoklatuDoc::CompanyList companies = doc.companies;
 
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no limit on the size of a process's files to make a write fail";
+#else
   // Let writing fail part-way: files may grow to 1 KB only.
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -188,9 +200,13 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
 
   // A folder that does not exist.
   EXPECT_FALSE(SaveProjectFile(PathOf("no/such/folder.vkt"), "", {}).ok);
+#endif
 }
 
 TEST_F(ProjectFileIo, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need administrator rights on Windows";
+#endif
   fs::create_directory(dir_ / "real");
   const std::string target = PathOf("real/project.vkt");
   const std::string link = PathOf("link.vkt");

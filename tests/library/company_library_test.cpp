@@ -70,9 +70,18 @@ class CompanyLibraryTest : public QObject {
 
  private slots:
   void initTestCase() {
+#ifndef _WIN32
     QString error;
     QVERIFY2(postgres_.Start(&error), qPrintable(error));
+#endif
   }
+#ifdef _WIN32
+  void init() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend == QLatin1String("postgres"))
+      QSKIP("no PostgreSQL under Wine: Debian has libpq, which Qt's driver needs, for Linux only");
+  }
+#endif
 
   void initTestCase_data() {
     QTest::addColumn<QString>("backend");

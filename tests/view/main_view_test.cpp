@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "model/sjis.h"
+#include "print/qt/painter_canvas.h"
 #include "support/fake_prompts.h"
 #include "view/company_tree.h"
 #include "view/dialog_units.h"
@@ -41,7 +42,7 @@ class MainViewTest : public QObject {
     FakeEntryDialogs dialogs;
     CVoklatuView view(doc, dialogs);
     QCOMPARE(view.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    QCOMPARE(QFontInfo(view.font()).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(view.font()).family(), PainterCanvas::VerticalFace());
     const DialogUnits units(view.font());
     QCOMPARE(view.size(), QSize(units.X(kFormWidth), units.Y(kFormHeight)));
     for (const FormControl& row : kMainForm) {

@@ -7,7 +7,7 @@
 #include "model/voklatu_doc.h"
 
 bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc) {
-  FileResult loaded = LoadProjectFile(QFile::encodeName(projectFile).toStdString());
+  FileResult loaded = LoadProjectFile(projectFile.toStdString());
   if (!loaded.ok) {
     ExportFailure(QString::fromStdString(loaded.error));
     return false;
@@ -16,7 +16,7 @@ bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc) {
     ExportFailure(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
   doc.projectName = std::move(loaded.read.projectName);
   doc.companies = std::move(loaded.read.companies);
-  doc.SetPathName(QFile::encodeName(projectFile).toStdString());  // photos are read beside it
+  doc.SetPathName(projectFile.toStdString());  // photos are read beside it
   return true;
 }
 

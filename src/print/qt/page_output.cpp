@@ -17,7 +17,7 @@
 
 void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
   PainterCanvas canvas(painter);
-  canvas.SetImageFolder(QFile::decodeName(QByteArray::fromStdString(job.projectFolder)));
+  canvas.SetImageFolder(QString::fromStdString(job.projectFolder));
   Replay(RecordJobPage(job, page), canvas);
 }
 

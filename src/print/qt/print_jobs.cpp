@@ -185,7 +185,7 @@ void PrintJobs::FilePrint(QWidget* parent) {
 QString PrintJobs::ProposedPdfPath() const {
   const QString name = JobPdfName(job_);
   if (doc_.PathName().empty()) return name;
-  const QFileInfo project(QFile::decodeName(QByteArray::fromStdString(doc_.PathName())));
+  const QFileInfo project(QString::fromStdString(doc_.PathName()));
   return project.absoluteDir().filePath(name);
 }
 

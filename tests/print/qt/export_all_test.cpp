@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#ifndef O_BINARY
+#define O_BINARY 0  // Windows opens in text mode otherwise, adding CRs
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include "print/qt/export_all_dialog.h"
 #include "print/qt/export_command.h"
 #include "support/fake_prompts.h"
+#include "support/pdf_facts.h"
 
 namespace {
 
@@ -71,10 +75,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // Pages of a PDF written by Qt: one "/Type /Page" object each.
-int PdfPages(const QString& path) {
-  const QByteArray pdf = ReadAll(path);
-  return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/");
-}
+int PdfPages(const QString& path) { return ReadPdfFacts(path).pages; }
 
 // Runs f with stdout and stderr going to files; returns what they got.
 struct Output {
@@ -88,8 +89,10 @@ Output Captured(F f) {
   std::fflush(stdout);
   std::fflush(stderr);
   const int savedOut = dup(1), savedErr = dup(2);
-  const int outFd = open(QFile::encodeName(outPath).constData(), O_WRONLY | O_CREAT, 0600);
-  const int errFd = open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT, 0600);
+  const int outFd =
+      open(QFile::encodeName(outPath).constData(), O_WRONLY | O_CREAT | O_BINARY, 0600);
+  const int errFd =
+      open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT | O_BINARY, 0600);
   dup2(outFd, 1);
   dup2(errFd, 2);
   const int status = f();
@@ -104,8 +107,7 @@ Output Captured(F f) {
 QString SaveSample(const QTemporaryDir& dir) {
   const CVoklatuDoc doc = SampleDoc();
   const QString path = dir.filePath("sample.vkt");
-  if (!SaveProjectFile(QFile::encodeName(path).toStdString(), doc.projectName, doc.companies).ok)
-    return {};
+  if (!SaveProjectFile(path.toStdString(), doc.projectName, doc.companies).ok) return {};
   return path;
 }
 
@@ -128,7 +130,8 @@ class ExportAllTest : public QObject {
     found.sort();
     QCOMPARE(found, expected);
     QStringList printed;
-    for (const QString& name : kSampleFiles) printed << QDir(out).filePath(name);
+    for (const QString& name : kSampleFiles)
+      printed << QDir::toNativeSeparators(QDir(out).filePath(name));
     QCOMPARE(run.out, printed.join('\n') + '\n');
     for (const QString& name : kSampleFiles)
       QVERIFY2(ReadAll(QDir(out).filePath(name)).startsWith("%PDF-"), qPrintable(name));

@@ -1,6 +1,9 @@
 // Writing forms to PDF, PNG and ops files without a display.
 #include <fcntl.h>
 #include <unistd.h>
+#ifndef O_BINARY
+#define O_BINARY 0  // Windows opens in text mode otherwise, adding CRs
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +23,7 @@
 #include "print/qt/export_command.h"
 #include "print/qt/page_output.h"
 #include "print/qt/painter_canvas.h"
+#include "support/pdf_facts.h"
 
 namespace {
 
@@ -30,11 +34,10 @@ QString Run(const QString& program, const QStringList& args) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// pdfinfo's "Pages:" and "Page size:" lines.
+// The page count and page size, as pdfinfo shows them.
 QString PdfInfo(const QString& path, const QString& key) {
-  for (const QString& line : Run("pdfinfo", {path}).split('\n'))
-    if (line.startsWith(key + ":")) return line.mid(key.size() + 1).trimmed();
-  return QString();
+  const PdfFacts facts = ReadPdfFacts(path);
+  return key == "Pages" ? QString::number(facts.pages) : facts.pageSize;
 }
 
 // P (tier 0) with a first-tier A, A's second-tier B and five more first-tier
@@ -122,6 +125,9 @@ void ExportTest::pdfTextIsSearchable() {
     canvas.SelectFont(FormFont::Vertical6);
     canvas.PutText(450, -2000, Sjis("縦書き"));
   }
+#ifdef _WIN32
+  QSKIP("reading a PDF's text needs poppler's pdftotext, which Windows lacks");
+#endif
   const QString text = Run("pdftotext", {"-layout", out, "-"});
   QVERIFY2(text.contains(QRegularExpression(QStringLiteral("施\\s+工\\s+体\\s+制\\s+台\\s+帳"))),
            qPrintable(text));
@@ -178,7 +184,8 @@ void ExportTest::opsToFile() {
   const QString captured = dir_.filePath("stdout.ops");
   std::fflush(stdout);
   const int saved = dup(STDOUT_FILENO);
-  const int fd = open(captured.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int fd =
+      open(captured.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0600);
   dup2(fd, STDOUT_FILENO);
   const int status = ExportDocument(doc, Request("-", "sheet-left", "1", "ops"));
   std::fflush(stdout);
@@ -217,11 +224,13 @@ void ExportTest::runExportReadsTheProjectFile() {
   QCOMPARE(RunExport(request), 0);
   QCOMPARE(PdfInfo(request.output, "Pages"), QString("1"));
   QCOMPARE(PdfInfo(request.output, "Page size"), QString("1191 x 842 pts (A3)"));
+#ifndef _WIN32  // poppler's pdftotext reads the text back
   const QString text =
       Run("pdftotext", {request.output, "-"}).remove(QRegularExpression(QStringLiteral("\\s")));
   QVERIFY2(text.contains(QStringLiteral("再下請負通知書")), qPrintable(text));
   QVERIFY2(text.contains(QStringLiteral("会社3")), qPrintable(text));
   QVERIFY2(text.contains(QStringLiteral("会社2")), qPrintable(text));
+#endif
 
   request.projectFile = dir_.filePath("missing.vkt");
   request.output = dir_.filePath("missing.pdf");

@@ -1,15 +1,14 @@
 #pragma once
 // A PrintPresenter for tests: renders each preview and print into a PDF
-// instead of showing a window, and reads back its pages and paper (pdfinfo).
+// instead of showing a window, and reads back its pages, paper and title.
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <optional>
 #include <vector>
 
 #include "print/qt/print_jobs.h"
+#include "support/pdf_facts.h"
 
 class PdfPresenter : public PrintPresenter {
  public:
@@ -57,21 +56,9 @@ class PdfPresenter : public PrintPresenter {
     printer.setOutputFileName(file_);
   }
   void Record(bool preview) {
-    QProcess info;
-    info.start("pdfinfo", {file_});
-    info.waitForFinished(30000);
-    Shown s{preview, 0, QString(), QString(), file_};
-    static const QRegularExpression size(
-        QStringLiteral("^Page size:\\s+(\\d+) x (\\d+) pts \\((A\\d)\\)"));
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
-      if (line.startsWith("Pages:")) s.pages = line.mid(6).trimmed().toInt();
-      if (line.startsWith("Title:")) s.title = line.mid(6).trimmed();
-      const QRegularExpressionMatch m = size.match(line);
-      if (m.hasMatch())
-        s.paper = m.captured(3) +
-                  (m.captured(1).toInt() > m.captured(2).toInt() ? " landscape" : " portrait");
-    }
-    shown.push_back(s);
+    const PdfFacts facts = ReadPdfFacts(file_);
+    shown.push_back(
+        {preview, facts.pages, facts.pages > 0 ? facts.paper : QString(), facts.title, file_});
   }
   QString dir_, file_;
 };

@@ -44,7 +44,7 @@ class PhotoTest : public QObject {
     CVoklatuDoc::CompanyList companies = {Company("1", "0", 0, "写真/主任.png"),
                                           Company("2", "1", 1, "写真/ない.png")};
     const QString project = dir_.filePath(QStringLiteral("工事.vkt"));
-    QVERIFY(SaveProjectFile(QFile::encodeName(project).toStdString(), "P", companies).ok);
+    QVERIFY(SaveProjectFile(project.toStdString(), "P", companies).ok);
 
     ExportRequest request;
     request.output = dir_.filePath(QStringLiteral("ledger.png"));

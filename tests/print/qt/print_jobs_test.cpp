@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -239,6 +240,9 @@ void PrintJobsTest::realPreviewFillsMostOfTheScreen() {
 // Ctrl+P in the platform's preview opens the print dialog on the form's
 // paper; cancelling it keeps the preview open.
 void PrintJobsTest::ctrlPInThePreviewOpensThePrintDialog() {
+#ifdef _WIN32
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
+#endif
   Project p;
   PrintJobs jobs(p.doc);
   QString paper;
@@ -318,6 +322,9 @@ QRectF InkBox(const QString& pdf, int dpi = 36) {
 // A3 sheets on the A4 paper an office picked in the page setup: the preview
 // and the print show the whole sheet at about 71 %, turned onto portrait paper.
 void PrintJobsTest::smallerPaperPrintsTheSheetScaled() {
+#ifdef _WIN32
+  QSKIP("measuring the ink needs poppler's pdftoppm to render the PDF, which Windows lacks");
+#endif
   Project p;
   PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
@@ -368,16 +375,12 @@ void PrintJobsTest::jobsAreNamedAfterTheSheetAndCompany() {
   QString error;
   const QString file = dir_.filePath("export.pdf");
   QVERIFY2(WriteJobPdf(jobs.job(), file, error), qPrintable(error));
-  QProcess info;
-  info.start("pdfinfo", {file});
-  info.waitForFinished(30000);
-  QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-              .contains(QRegularExpression("Title:\\s+工事担当技術者台帳 株式会社元請建設\n")));
+  QCOMPARE(ReadPdfFacts(file).title, QString("工事担当技術者台帳 株式会社元請建設"));
 }
 
 void PrintJobsTest::savePdfProposesTheProjectFolderAndSheetName() {
   Project p;
-  p.doc.SetPathName(QFile::encodeName(dir_.filePath("現場/工事.vkt")).toStdString());
+  p.doc.SetPathName(dir_.filePath("現場/工事.vkt").toStdString());
   FakePrompts prompts;
   PrintJobs jobs(p.doc);
   jobs.SaveLastFormAsPdf(nullptr);  // no form chosen yet: said so, nothing asked
@@ -392,12 +395,9 @@ void PrintJobsTest::savePdfProposesTheProjectFolderAndSheetName() {
   jobs.SaveLastFormAsPdf(nullptr);
   QCOMPARE(prompts.proposedFiles,
            QStringList{dir_.filePath("現場/再下請負通知書_三次_三次工業.pdf")});
-  QProcess info;
-  info.start("pdfinfo", {file});
-  info.waitForFinished(30000);
-  const QString text = QString::fromUtf8(info.readAllStandardOutput());
-  QVERIFY2(text.contains("再下請負通知書 三次工業") && text.contains("Pages:           1"),
-           qPrintable(text));
+  const PdfFacts saved = ReadPdfFacts(file);
+  QVERIFY2(saved.title.contains("再下請負通知書 三次工業"), qPrintable(saved.title));
+  QCOMPARE(saved.pages, 1);
   QCOMPARE(prompts.messages.size(), 1);
 
   // Cancelled: nothing written; unwritable: the message names the file.
@@ -436,8 +436,11 @@ void PrintJobsTest::previewHasASavePdfButton() {
 // Ctrl+P: the print dialog's print-to-file proposes the sheet's file in the
 // project's folder, on the sheet's paper, the job named after the sheet.
 void PrintJobsTest::printDialogProposesTheSheetsFileAndPaper() {
+#ifdef _WIN32
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
+#endif
   Project p;
-  p.doc.SetPathName(QFile::encodeName(dir_.filePath("工事.vkt")).toStdString());
+  p.doc.SetPathName(dir_.filePath("工事.vkt").toStdString());
   PrintJobs jobs(p.doc);
   PdfPresenter presenter(dir_.path());
   jobs.PrintSheetA3(nullptr, p.Node(0));
@@ -462,6 +465,9 @@ void PrintJobsTest::printDialogProposesTheSheetsFileAndPaper() {
 // The page setup dialog, moved to the queue's default paper as Qt does for a
 // print queue, is set back to the sheet's paper and orientation.
 void PrintJobsTest::pageSetupShowsTheSheetsPaper() {
+#ifdef _WIN32
+  QSKIP("Windows' print and page setup dialogs are the system's own, not Qt widgets to read");
+#endif
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(JobPageLayout(OrgChart));
   QPageSetupDialog dialog(&printer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -188,27 +189,6 @@ bool Take(const std::string& text, std::size_t& pos, std::string_view word) {
   return true;
 }
 
-// "令和 6年 4月 1日", "令和元年4月1日", "2024年4月1日"; 0 for a blank cell.
-std::optional<std::int32_t> ParseEraDate(const std::string& cell) {
-  const std::string text = Compact(Utf8(cell));
-  if (text.empty()) return 0;
-  static constexpr std::pair<const char*, int> kOffsets[] = {
-      {"令和", 2018}, {"平成", 1988}, {"昭和", 1925}, {"大正", 1911}, {"明治", 1867}};
-  std::size_t pos = 0;
-  int offset = 0;
-  for (const auto& [era, add] : kOffsets)
-    if (Take(text, pos, era)) offset = add;
-  std::optional<int> year = Take(text, pos, "元") ? std::optional<int>(1) : Digits(text, pos, 4);
-  if (!year || !Take(text, pos, "年")) return std::nullopt;
-  const auto month = Digits(text, pos, 2);
-  if (!month || !Take(text, pos, "月")) return std::nullopt;
-  const auto day = Digits(text, pos, 2);
-  if (!day || !Take(text, pos, "日") || pos != text.size()) return std::nullopt;
-  const int y = *year + offset;
-  if (!IsCalendarDate(y, *month, *day) || y > 9999) return std::nullopt;
-  return y * 10000 + *month * 100 + *day;
-}
-
 // "2024-04-01", "2024/4/1" or a bare number kept by the date boxes.
 std::optional<std::int32_t> ParseIsoDate(const std::string& cell) {
   const std::string text = Compact(cell);
@@ -226,6 +206,59 @@ std::optional<std::int32_t> ParseIsoDate(const std::string& cell) {
   const auto day = Digits(text, pos, 2);
   if (!day || pos != text.size() || !IsCalendarDate(*year, *month, *day)) return std::nullopt;
   return *year * 10000 + *month * 100 + *day;
+}
+
+// "令和 6年 4月 1日", "令和元年4月1日", "2024年4月1日" (0 for a blank cell),
+// checked as the date boxes check the era, year, month and day. A spreadsheet
+// that took the cell for a date may have written it as "2024/4/1": read too.
+std::optional<std::string> ReadEraDate(const std::string& cell, std::int32_t& out) {
+  const std::string text = Compact(Utf8(cell));
+  out = 0;
+  if (text.empty()) return std::nullopt;
+  const char* const kUnreadable = "日付として読めません（例: 令和 6年 4月 1日）。";
+  std::size_t pos = 0;
+  std::string era;
+  for (const std::string& name : FullEraList())
+    if (!name.empty() && Take(text, pos, Utf8(name))) era = name;
+  auto part = [&](const char* unit) -> std::optional<std::string> {
+    const std::size_t start = pos;
+    if (std::string_view(unit) == "年" && Take(text, pos, "元")) {
+      if (!Take(text, pos, unit)) return std::nullopt;
+      return std::string("1");
+    }
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+    if (pos == start || !Take(text, pos, unit)) return std::nullopt;
+    return text.substr(start, pos - start - std::strlen(unit));
+  };
+  const auto year = part("年");
+  const auto month = year ? part("月") : std::nullopt;
+  const auto day = month ? part("日") : std::nullopt;
+  if (!day || pos != text.size()) {
+    const auto western =
+        text.find_first_of("-/") != std::string::npos ? ParseIsoDate(text) : std::nullopt;
+    if (!western) return kUnreadable;
+    out = *western;
+    return std::nullopt;
+  }
+  switch (CheckEraDate(era, *year, *month, *day)) {
+    case DateProblem::None:
+      out = JoinEraDate(era, *year, *month, *day);
+      return std::nullopt;
+    case DateProblem::Month:
+      return "月は 1 から 12 までで入力して下さい。";
+    case DateProblem::Day:
+      return "日が正しくありません（" + Utf8(era) + *year + "年" + *month + "月は " +
+             std::to_string(
+                 DaysInMonth(JoinEraDate(era, *year, "1", "1") / 10000, std::stoi(*month))) +
+             " 日までです）。";
+    case DateProblem::OutsideEra:
+      return Utf8(era) + *year + "年" + *month + "月" + *day + "日は、" + Utf8(era) +
+             "の期間にない日付です。";
+    case DateProblem::WesternYear:
+      return "元号を付けるか、西暦を4桁で入力して下さい。";
+    default:
+      return kUnreadable;
+  }
 }
 
 // --- cells of the record ---
@@ -343,9 +376,7 @@ Error ReadNum(int i, const std::string& cell, CompanyRecord& r) {
   const NumFieldInfo& f = NumFieldOf(i);
   std::int32_t& out = r.num[i];
   if (f.kind == FieldKind::DateNumber) {
-    const auto date = ParseEraDate(cell);
-    if (!date) return "日付として読めません（例: 令和 6年 4月 1日）。";
-    out = *date;
+    if (auto problem = ReadEraDate(cell, out)) return problem;
   } else if (f.kind == FieldKind::ChoicePair) {
     if (cell.empty()) {
       out = 0;
@@ -384,8 +415,10 @@ Error ReadExt(const std::string& name, const std::string& cell, CompanyRecord& r
                  "文字）以内で入力して下さい。";
         break;
       case ExtKind::Digits:
-        if (cell.size() > static_cast<std::size_t>(f->length) ||
-            cell.find_first_not_of("0123456789") != std::string::npos)
+        // Full-width digits become half-width, as in the number boxes.
+        value = Sjis(Compact(Utf8(cell)));
+        if (value.size() > static_cast<std::size_t>(f->length) ||
+            value.find_first_not_of("0123456789") != std::string::npos)
           return "半角数字" + std::to_string(f->length) + "桁以内で入力して下さい。";
         break;
       case ExtKind::Choice: {
@@ -585,14 +618,21 @@ class Reader {
       const auto position = QualificationRowOfCode(r.text[slot.code]);
       if (!position || *position == 0 || r.text[slot.code] == "999" || !r.text[slot.number].empty())
         continue;
-      std::size_t at = 0;
-      for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c] && columns_[c]->kind == Col::Text &&
-            (columns_[c]->index == slot.number || (at == 0 && columns_[c]->index == slot.code)))
-          at = c;
+      const std::size_t at = ColumnOf(Col::Text, slot.number, Col::Text, slot.code).value_or(0);
       return FailAt(row, at, "資格者番号を入力して下さい。");
     }
     return true;
+  }
+
+  // The column of a field, else of a second one.
+  std::optional<std::size_t> ColumnOf(Col kind, int index, Col otherKind, int otherIndex) const {
+    std::optional<std::size_t> other;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      if (!columns_[c]) continue;
+      if (columns_[c]->kind == kind && columns_[c]->index == index) return c;
+      if (columns_[c]->kind == otherKind && columns_[c]->index == otherIndex) other = c;
+    }
+    return other;
   }
 
   bool utf8_ = false;

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -183,12 +185,40 @@ bool LeftBehind(int dirFd, std::string_view name) {
   return true;
 }
 
+// The folders' modification times as this process left them: a folder that
+// nobody else changed since holds no new temporary file, so an export of
+// thousands of files into one folder does not read it once per file.
+std::mutex foldersGuard;
+std::map<std::string, timespec> foldersAsLeft;
+
+timespec ModifiedTime(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return {};
+  return info.st_mtim;
+}
+
+void RememberFolder(const std::string& folder) {
+  const timespec modified = ModifiedTime(folder);
+  const std::lock_guard<std::mutex> lock(foldersGuard);
+  foldersAsLeft[folder] = modified;
+}
+
+bool UnchangedSinceLeft(const std::string& folder) {
+  const timespec modified = ModifiedTime(folder);
+  const std::lock_guard<std::mutex> lock(foldersGuard);
+  const auto it = foldersAsLeft.find(folder);
+  return it != foldersAsLeft.end() && it->second.tv_sec == modified.tv_sec &&
+         it->second.tv_nsec == modified.tv_nsec;
+}
+
 void RemoveLeftBehindTemporaries(const std::string& folder) {
+  if (UnchangedSinceLeft(folder)) return;
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir))
     if (LeftBehind(::dirfd(dir), entry->d_name)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
   ::closedir(dir);
+  RememberFolder(folder);
 }
 
 // Where an unnamed file can be given a name (linkat through /proc).
@@ -312,6 +342,7 @@ bool ReplacingFile::Commit(std::string& error) {
   // Make the rename itself durable.
   FileDescriptor dir{::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
+  RememberFolder(s.folder);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "file/read_checks.h"
 
+#include <array>
 #include <charconv>
 #include <unordered_map>
 
@@ -23,6 +24,7 @@ std::string Number(long long value) { return std::to_string(value); }
 }  // namespace
 
 bool WrittenAsRead(std::string_view field, std::int32_t value) {
+  if (field.size() == 1) return field[0] >= '0' && field[0] <= '9' && field[0] - '0' == value;
   char buffer[12];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return field == std::string_view(buffer, static_cast<std::size_t>(end - buffer));
@@ -97,9 +99,19 @@ void ReadChecks::Finish(const CVoklatuDoc::CompanyList& companies,
     records.push_back(&c);
   }
   RepeatedIds(records, repeats, warnings);
+  // In the written order the parent is the last company met one tier up; only
+  // the other lines are looked up.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::array<std::size_t, kMaxTier + 1> lastAtTier;
+  lastAtTier.fill(kNone);
   for (std::size_t i = 0; i < records.size() && i < lineNumbers_.size(); ++i) {
+    const int tier = records[i]->tier;
+    const bool inOrder = tier >= 1 && tier <= kMaxTier && lastAtTier[tier - 1] != kNone &&
+                         records[lastAtTier[tier - 1]]->companyId == records[i]->parentId;
+    if (tier >= 0 && tier <= kMaxTier) lastAtTier[tier] = i;
+    if (inOrder || tierWarned_[i]) continue;
     const auto parent = indexOfId.find(records[i]->parentId);
-    if (tierWarned_[i] || parent == indexOfId.end() || parent->second == i) continue;
+    if (parent == indexOfId.end() || parent->second == i) continue;
     const CompanyRecord& p = *records[parent->second];
     if (records[i]->tier == p.tier + 1) continue;
     if (++tierLines_ <= kMaxLineWarnings)

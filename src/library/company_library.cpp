@@ -98,13 +98,18 @@ LibrarySummary SummaryOf(const QSqlQuery& q) {
 
 // A transaction that is rolled back unless committed. SQLite takes the write
 // lock at once (BEGIN IMMEDIATE), so that two writers queue on the busy
-// timeout instead of one failing when it upgrades its lock.
+// timeout instead of one failing when it upgrades its lock; PostgreSQL locks
+// the table it names against other writers (readers go on), so that two
+// programs storing the same new company do not both add it.
 class LibraryTransaction {
  public:
-  explicit LibraryTransaction(QSqlDatabase db) : db_(db) {
+  explicit LibraryTransaction(QSqlDatabase db, const char* writtenTable = nullptr) : db_(db) {
     QSqlQuery q(db_);
     const bool sqlite = db_.driverName() == QLatin1String("QSQLITE");
     active_ = q.exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    if (active_ && !sqlite && writtenTable)
+      active_ = q.exec(
+          QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(QLatin1String(writtenTable)));
     if (!active_) error_ = q.lastError().text();
   }
   ~LibraryTransaction() {
@@ -204,7 +209,14 @@ bool CompanyLibrary::Open(const LibraryLocation& location) {
     db.setUserName(location.user);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
   }
-  if (!db.open()) return Fail(QStringLiteral("を開けません。"), db.lastError().text());
+  if (!db.open()) {
+    QString reason = db.lastError().text();
+    if (!sqlite && reason.contains(QLatin1String("password")))
+      reason += QStringLiteral(
+          "\nパスワードは、パスワードファイル（.pgpass、または環境変数 "
+          "PGPASSFILE が示すファイル）に書いて下さい。");
+    return Fail(QStringLiteral("を開けません。"), reason);
+  }
   QString error;
   if (sqlite &&
       (!Run(db, QStringLiteral("PRAGMA journal_mode=WAL"), {}, error) ||
@@ -231,11 +243,9 @@ bool CompanyLibrary::Upgrade() {
            {}, error))
     return Fail(QStringLiteral("を開けません。"), error);
   for (;;) {
-    LibraryTransaction t(db);
-    if (!t.active()) return Fail(QStringLiteral("を開けません。"), t.error());
     // One program at a time reads and raises the version.
-    if (!sqlite && !Run(db, QStringLiteral("LOCK TABLE library_meta IN EXCLUSIVE MODE"), {}, error))
-      return Fail(QStringLiteral("を開けません。"), error);
+    LibraryTransaction t(db, "library_meta");
+    if (!t.active()) return Fail(QStringLiteral("を開けません。"), t.error());
     auto q =
         Run(db, QStringLiteral("SELECT value FROM library_meta WHERE key = 'schema'"), {}, error);
     if (!q) return Fail(QStringLiteral("を開けません。"), error);
@@ -349,7 +359,7 @@ bool CompanyLibrary::Write(const std::optional<qint64>& id, const CompanyRecord&
 CompanyLibrary::Stored CompanyLibrary::Store(const CompanyRecord& company,
                                              const QString& projectName, bool overwrite) {
   Stored result;
-  LibraryTransaction t(database());
+  LibraryTransaction t(database(), "companies");
   if (!t.active()) {
     Fail(QStringLiteral("に書き込めません。"), t.error());
     return result;
@@ -386,7 +396,7 @@ CompanyLibrary::Stored CompanyLibrary::Store(const CompanyRecord& company,
 }
 
 bool CompanyLibrary::Update(qint64 id, const CompanyRecord& record) {
-  LibraryTransaction t(database());
+  LibraryTransaction t(database(), "companies");
   if (!t.active()) return Fail(QStringLiteral("に書き込めません。"), t.error());
   const auto entry = Entry(id);
   if (!entry) return Fail(QStringLiteral("にこの会社はもうありません。"), QString());

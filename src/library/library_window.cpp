@@ -24,9 +24,14 @@ namespace {
 QString Text(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
 
 QString TradeLabels(const std::string& flags) {
+  static const QStringList names = [] {
+    QStringList list;
+    for (const Trade& t : TradeList()) list << Text(t.label);
+    return list;
+  }();
   QString labels;
   for (std::size_t k = 0; k < flags.size() && k < kTradeCount; ++k)
-    if (flags[k] == '1') labels += Text(TradeList()[k].label);
+    if (flags[k] == '1') labels += names[static_cast<int>(k)];
   return labels;
 }
 
@@ -100,12 +105,14 @@ LibraryWindow::LibraryWindow(QWidget* parent, CompanyLibrary& library, EntryDial
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setColumnWidth(0, 190);
   table_->setColumnWidth(1, 120);
   table_->setColumnWidth(2, 90);
-  preview_->setWordWrap(true);
+  preview_->setTextFormat(Qt::PlainText);
   preview_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   preview_->setMinimumWidth(260);
@@ -154,6 +161,7 @@ LibraryWindow::LibraryWindow(QWidget* parent, CompanyLibrary& library, EntryDial
 
 void LibraryWindow::Reload() {
   const std::optional<qint64> selected = SelectedId();
+  previewed_.reset();  // the entry may have changed
   auto list = library_.List();
   if (!list) UiPrompts::Current().Message(this, library_.error());
   entries_ = list ? std::move(*list) : std::vector<LibrarySummary>();
@@ -165,9 +173,9 @@ void LibraryWindow::Reload() {
 
 void LibraryWindow::Filter() {
   model_->Show(&entries_, index_.Find(search_->text().toStdString(), trade_->currentIndex() - 1));
-  if (model_->rowCount({}) > 0) table_->selectRow(0);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &LibraryWindow::ShowPreview, Qt::UniqueConnection);
+  if (model_->rowCount({}) > 0) table_->selectRow(0);
   ShowPreview();
 }
 
@@ -185,17 +193,20 @@ QStringList LibraryWindow::ShownNames() const {
 }
 
 void LibraryWindow::ShowPreview() {
+  // Called on every change of the row and after each filtering: the entry
+  // is read once for as long as it stays selected.
   const auto id = SelectedId();
+  if (previewed_ && id == *previewed_) return;
+  previewed_ = id;
   const auto entry = id ? library_.Entry(*id) : std::nullopt;
   if (!entry) {
     preview_->clear();
     return;
   }
   const CompanyRecord& r = entry->record;
-  QString html = QStringLiteral("<b>%1</b><br>").arg(Text(r.name).toHtmlEscaped());
+  QString text = Text(r.name) + QLatin1Char('\n');
   auto line = [&](const char* label, const QString& value) {
-    if (!value.isEmpty())
-      html += QStringLiteral("%1: %2<br>").arg(QString::fromUtf8(label), value.toHtmlEscaped());
+    if (!value.isEmpty()) text += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(label), value);
   };
   line("住所", (r.text[tf::PostalCode].empty()
                     ? QString()
@@ -219,7 +230,7 @@ void LibraryWindow::ShowPreview() {
   line("安全衛生責任者", Text(r.text[tf::SafetyResponsible]));
   line("更新",
        QStringLiteral("%1 %2").arg(When(entry->summary.updated), entry->summary.sourceProject));
-  preview_->setText(html);
+  preview_->setText(text);
 }
 
 void LibraryWindow::EditSelected() {

@@ -52,4 +52,5 @@ class LibraryWindow : public QDialog {
   QTableView* table_;
   QLabel* preview_;
   QPushButton* choose_ = nullptr;
+  std::optional<std::optional<qint64>> previewed_;  // the entry the preview shows, once shown
 };

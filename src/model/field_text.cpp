@@ -23,12 +23,7 @@ bool IsDateNumber(std::int32_t v) {
 
 }  // namespace
 
-bool IsCalendarDate(int y, int m, int d) {
-  if (y < 1 || m < 1 || m > 12 || d < 1) return false;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
-}
+bool IsCalendarDate(int y, int m, int d) { return y >= 1 && d >= 1 && d <= DaysInMonth(y, m); }
 
 bool IsTradeFlags(const std::string& v) {
   return v.size() == kTradeCount && v.find_first_not_of("01") == std::string::npos;

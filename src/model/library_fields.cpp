@@ -65,8 +65,29 @@ bool IsProjectField(const FieldRef& f) {
          (f.kind == FieldRef::Num && Contains(kProjectNums, f.index));
 }
 
+namespace {
+
+// Whether a company of the tier has a box for the field.
+bool UsedByTier(const FieldRef& f, int tier) {
+  switch (f.kind) {
+    case FieldRef::Text:
+      return UsedBy(TextFieldOf(f.index).usedBy, tier);
+    case FieldRef::Num:
+      return UsedBy(NumFieldOf(f.index).usedBy, tier);
+    case FieldRef::Ext: {
+      const ExtFieldInfo* info = FindExtField(f.ext);
+      return info == nullptr || UsedBy(info->usedBy, tier);
+    }
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 CompanyRecord FromLibrary(const CompanyRecord& entry, CompanyRecord record) {
-  for (const FieldRef& f : SharedFields(entry, record)) CopyField(f, entry, record);
+  for (const FieldRef& f : SharedFields(entry, record))
+    if (UsedByTier(f, record.tier)) CopyField(f, entry, record);
   return record;
 }
 
@@ -81,7 +102,7 @@ CompanyRecord ForLibrary(const CompanyRecord& company) {
 std::vector<FieldRef> DifferingFields(const CompanyRecord& company, const CompanyRecord& entry) {
   std::vector<FieldRef> differing;
   for (const FieldRef& f : SharedFields(company, entry))
-    if (!Same(f, company, entry)) differing.push_back(f);
+    if (UsedByTier(f, company.tier) && !Same(f, company, entry)) differing.push_back(f);
   return differing;
 }
 

@@ -11,14 +11,17 @@
 bool IsProjectField(const FieldRef& field);
 
 // A new company filled from a library entry: name, texts, numbers and
-// extension fields of the entry, the project's fields and the identity
-// (companyId, parentId, pathKey, tier) kept from the record given.
+// extension fields of the entry that a company of its tier has boxes for
+// (an entry stored from a prime contractor brings no 発注者 to a
+// subcontractor); the project's fields and the identity (companyId,
+// parentId, pathKey, tier) kept from the record given.
 CompanyRecord FromLibrary(const CompanyRecord& entry, CompanyRecord record);
 // The record to store for a company of a project: its shared fields; the
 // project's fields left empty.
 CompanyRecord ForLibrary(const CompanyRecord& company);
 
-// The shared fields in which a company and its library entry differ, in field order.
+// The shared fields of the company's tier in which a company and its library
+// entry differ, in field order.
 std::vector<FieldRef> DifferingFields(const CompanyRecord& company, const CompanyRecord& entry);
 // Copies one field from one record to another.
 void CopyField(const FieldRef& field, const CompanyRecord& from, CompanyRecord& to);

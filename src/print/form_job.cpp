@@ -47,10 +47,10 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
   switch (job.printMode) {
     case OrgChart:
     case EngineersLedger:
-      job.chainList = BuildFormRows(doc, true);
+      job.rows = BuildFormRows(doc, true);
       break;
     case RoleTable:
-      job.chainList = BuildFormRows(doc, false);
+      job.rows = BuildFormRows(doc, false);
       break;
     case LedgerA3:
     case LedgerLeftA4:
@@ -79,11 +79,13 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     }
     default:
       job.chainList.clear();
+      job.rows.clear();
       break;
   }
 }
 
 int JobPageCount(const FormJob& job) {
   if (IsCheckList(job.printMode)) return ListPageCount(job.list);
-  return PageCount(job.printMode, static_cast<int>(job.chainList.size()), job.edition);
+  const std::size_t rows = IsProjectForm(job.printMode) ? job.rows.size() : job.chainList.size();
+  return PageCount(job.printMode, static_cast<int>(rows), job.edition);
 }

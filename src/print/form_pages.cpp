@@ -28,7 +28,7 @@ constexpr SheetHalves kCurrent{DrawCurrentLedgerLeft, DrawCurrentLedgerRight, Dr
 
 void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
   canvas.SelectFont(FormFont::Pt9);
-  const std::vector<TierChain>& rows = job.chainList;
+  const std::vector<FormRow>& rows = job.rows;
   const bool current = job.edition == Edition::Current;
   switch (job.printMode) {
     case OrgChart:
@@ -44,8 +44,8 @@ void DrawFormPage(FormCanvas& canvas, const FormJob& job, int page) {
     default:
       break;
   }
-  if (rows.empty()) return;  // a one-company job whose company is gone
-  const TierChain& chain = rows.front();
+  if (job.chainList.empty()) return;  // a one-company job whose company is gone
+  const TierChain& chain = job.chainList.front();
   const SheetHalves& h = current ? kCurrent : kClassic;
   switch (job.printMode) {
     case LedgerA3:

@@ -11,7 +11,8 @@
 
 struct FormJob {
   int printMode = 0;
-  std::vector<TierChain> chainList;  // one chain (modes 1-6) or the rows (7-9)
+  std::vector<TierChain> chainList;  // modes 1-6: the one chain
+  std::vector<FormRow> rows;         // modes 7-9: the rows (valid until the document changes)
   std::string projectName;           // code page 932
   // Modes 1-6: the company the sheet is of (its record, and its number to
   // tell it from a record made later in the same place).

@@ -4,8 +4,13 @@
 #include "model/fields.h"
 #include "model/voklatu_doc.h"
 
-TierChain BlankRow() {
-  TierChain row;
+RecordRef::RecordRef() {
+  static const CompanyRecord kNone;
+  record_ = &kNone;
+}
+
+FormRow BlankRow() {
+  FormRow row;
   row.noLineUp.fill(true);
   row.noLineDown.fill(true);
   return row;
@@ -64,9 +69,9 @@ bool LiesBelow(const std::string& pathKey, const std::string& ancestorKey) {
 
 // Phase 1: a row follows first children down; a company not deeper than the
 // last placed one starts the next row. Left-out companies take their subtree.
-std::vector<TierChain> CutRows(const CVoklatuDoc& doc, bool chartRules) {
-  std::vector<TierChain> rows;
-  TierChain g;
+std::vector<FormRow> CutRows(const CVoklatuDoc& doc, bool chartRules) {
+  std::vector<FormRow> rows;
+  FormRow g;
   int lastTier = -1;
   std::string skipKey;
   bool skipping = false;
@@ -108,7 +113,7 @@ std::vector<TierChain> CutRows(const CVoklatuDoc& doc, bool chartRules) {
 // Phases 2 and 3: mark the first (or, walking backwards, the last) placed
 // child of each parent at every tier.
 template <class It>
-void MarkFirstOfParent(It begin, It end, std::array<bool, 5> TierChain::*flag) {
+void MarkFirstOfParent(It begin, It end, std::array<bool, 5> FormRow::*flag) {
   std::array<std::string, 5> seen;
   seen.fill("-1");
   for (It row = begin; row != end; ++row)
@@ -121,9 +126,9 @@ void MarkFirstOfParent(It begin, It end, std::array<bool, 5> TierChain::*flag) {
 
 // Phase 4: while a run of siblings is open at a tier, the connector passes
 // through the rows between them; elsewhere nothing is drawn.
-void OpenSiblingRuns(std::vector<TierChain>& rows) {
+void OpenSiblingRuns(std::vector<FormRow>& rows) {
   std::array<bool, 5> open{};
-  for (TierChain& row : rows)
+  for (FormRow& row : rows)
     for (int t = 1; t <= kMaxTier; ++t) {
       const bool up = row.noLineUp[t], down = row.noLineDown[t];
       if (up && !down) {
@@ -138,10 +143,10 @@ void OpenSiblingRuns(std::vector<TierChain>& rows) {
 
 }  // namespace
 
-std::vector<TierChain> BuildFormRows(const CVoklatuDoc& doc, bool chartRules) {
-  std::vector<TierChain> rows = CutRows(doc, chartRules);
-  MarkFirstOfParent(rows.begin(), rows.end(), &TierChain::noLineUp);
-  MarkFirstOfParent(rows.rbegin(), rows.rend(), &TierChain::noLineDown);
+std::vector<FormRow> BuildFormRows(const CVoklatuDoc& doc, bool chartRules) {
+  std::vector<FormRow> rows = CutRows(doc, chartRules);
+  MarkFirstOfParent(rows.begin(), rows.end(), &FormRow::noLineUp);
+  MarkFirstOfParent(rows.rbegin(), rows.rend(), &FormRow::noLineDown);
   OpenSiblingRuns(rows);
   return rows;
 }

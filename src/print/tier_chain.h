@@ -1,7 +1,8 @@
 #pragma once
-// Copies of company data that a print job reads: one chain of orderers for a
-// one-company sheet, or the company tree cut into rows for the project-wide
-// forms, with the connector flags of each row.
+// What a print job reads: one chain of orderers for a one-company sheet
+// (copies of its records), or the company tree cut into rows for the
+// project-wide forms (the document's own records, nothing copied), with the
+// connector flags of each row.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,17 +12,36 @@
 class CVoklatuDoc;
 class CompanyIndex;
 
-struct TierChain {
+// A record a row places: one of the document's, referred to (a row is valid
+// while the document's records are); an empty record when none is placed.
+class RecordRef {
+ public:
+  RecordRef();
+  RecordRef(const CompanyRecord& record) : record_(&record) {}  // NOLINT: a reference
+  operator const CompanyRecord&() const { return *record_; }    // NOLINT: a reference
+  const CompanyRecord* operator->() const { return record_; }
+  bool operator==(const RecordRef& other) const { return *record_ == *other.record_; }
+
+ private:
+  const CompanyRecord* record_;
+};
+
+template <class Slot>
+struct TierRow {
   std::array<std::string, 5> placedId;        // companyId placed at tier k in this row
   std::array<std::string, 5> placedParentId;  // its parentId
   std::array<std::string, 5> placedName;      // its name
-  std::array<CompanyRecord, 5> company;       // slot per tier (see the builders)
+  std::array<Slot, 5> company;                // slot per tier (see the builders)
   std::array<bool, 5> noLineUp{};             // no connector upward at tier k
   std::array<bool, 5> noLineDown{};           // no connector downward at tier k
   std::array<bool, 5> lineToChild{};          // first child placed in the same row
 
-  bool operator==(const TierChain&) const = default;
+  bool operator==(const TierRow&) const = default;
 };
+// One-company sheets: records of their own (work records in empty slots).
+using TierChain = TierRow<CompanyRecord>;
+// Rows of the project-wide forms: the document's records.
+using FormRow = TierRow<RecordRef>;
 
 // What stands in the slots of a one-company chain that hold no company: a
 // work record with the defaults a new company gets (the classic sheets print
@@ -30,7 +50,7 @@ struct TierChain {
 enum class EmptySlots { NewCompanyDefaults, Blank };
 
 // The row drawn for a row position after the last row: draws nothing.
-TierChain BlankRow();
+FormRow BlankRow();
 
 // The record a selected node stands for: the first holding the node, the
 // last of the list when none does; nullptr for no node or no companies.
@@ -54,4 +74,6 @@ std::vector<TierChain> BuildChainOfRecord(CVoklatuDoc& doc, const CompanyIndex& 
 // The company tree cut into rows with connector flags; at least one row.
 // chartRules: true for the organization chart and the engineers ledger
 // (leave out num[19] companies), false for the role table (leave out tier 4).
-std::vector<TierChain> BuildFormRows(const CVoklatuDoc& doc, bool chartRules);
+// The rows refer to the document's records.
+std::vector<FormRow> BuildFormRows(const CVoklatuDoc& doc, bool chartRules);
+std::vector<FormRow> BuildFormRows(const CVoklatuDoc&& doc, bool chartRules) = delete;

@@ -1,6 +1,5 @@
 #include "view/check_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -77,10 +77,15 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
   findings_->header()->resizeSection(MessageColumn, 420);
   connect(findings_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenFinding(item); });
-  auto* help = new QAction(this);
-  help->setShortcut(QKeySequence::HelpContents);
-  connect(help, &QAction::triggered, this, &CheckWindow::ShowRuleHelp);
-  addAction(help);
+  // F1 on a finding: the guide at its rule.
+  auto* help = new QShortcut(QKeySequence::HelpContents, findings_);
+  help->setContext(Qt::WidgetShortcut);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (const Finding* f = FindingOf(findings_->currentItem()))
+      HelpWindow::ShowRule(QString::fromUtf8(f->rule->id));
+    else
+      HelpWindow::Show(QString::fromUtf8(HelpWindow::kChecksTopic));
+  });
 
   overview_ = new QTableWidget;
   overview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,15 +205,6 @@ const Finding* CheckWindow::FindingOf(const QTreeWidgetItem* item) const {
   const int index = item->data(0, kFindingRole).toInt();
   if (index < 0 || index >= static_cast<int>(report_.findings.size())) return nullptr;
   return &report_.findings[static_cast<std::size_t>(index)];
-}
-
-void CheckWindow::ShowRuleHelp() {
-  const Finding* finding = FindingOf(findings_->currentItem());
-  if (finding == nullptr) {
-    HelpWindow::Show(QString::fromUtf8(HelpWindow::kChecksTopic));
-    return;
-  }
-  HelpWindow::ShowRule(QString::fromUtf8(finding->rule->id));
 }
 
 void CheckWindow::OpenFinding(QTreeWidgetItem* item) {

@@ -4,7 +4,7 @@
 // (施工体制確認一覧表), the counts per severity in its status bar, and the
 // buttons that print them or write the overview as CSV. A double click on a
 // finding opens the company's entry dialog on the box that fixes it, F1 the
-// guide at its rule. It runs
+// guide at the finding's rule. It runs
 // the checks anew whenever the view reports an edit.
 #include <QWidget>
 #include <functional>
@@ -39,9 +39,6 @@ class CheckWindow : public QWidget {
   const Finding* FindingOf(const QTreeWidgetItem* item) const;
   // Opens the entry dialog of the row's company on its fixing box.
   void OpenFinding(QTreeWidgetItem* item);
-  // F1: the guide at the section of the rule of the current row (the
-  // checks' topic when no row is current).
-  void ShowRuleHelp();
   // Writes the overview as CSV to a file the user chooses.
   void SaveOverviewCsv();
 

@@ -4,13 +4,11 @@
 // edit there refreshes the list.
 #include "view/check_window.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -195,6 +193,30 @@ class CheckWindowTest : public QObject {
     QVERIFY(w.frame->grab().save(QString::fromLocal8Bit(target).replace(".png", "-main.png")));
   }
 
+  // F1 on a finding opens the guide at its rule; the guide has a section for
+  // every rule.
+  void f1OpensTheGuideAtTheRule() {
+    Window w;
+    w.frame->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(w.checks()));
+    QTreeWidget* list = w.checks()->findings();
+    list->setCurrentItem(w.Row("engineer.full_time"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<HelpWindow*>(top)) help = window;
+    QVERIFY(help && help->isVisible());
+    QVERIFY2(help->CurrentHeading().contains("engineer.full_time"),
+             qPrintable(help->CurrentHeading()));
+    for (const Rule& rule : CheckRules()) {
+      HelpWindow::ShowRule(QString::fromUtf8(rule.id));
+      QVERIFY2(help->CurrentHeading().contains(QString::fromUtf8(rule.id)), rule.id);
+      QVERIFY2(help->CurrentHeading().contains(QString::fromUtf8(rule.item)), rule.id);
+    }
+    help->close();
+  }
+
   void overviewSavedAsCsv() {
     Window w;
     w.frame->ShowChecks();
@@ -210,32 +232,7 @@ class CheckWindowTest : public QObject {
     QCOMPARE(csv.count("\r\n"), 1 + 3 + 3);
   }
 
-  void f1OnAFindingOpensItsRuleInTheGuide() {
-    // Every rule has its section in the guide.
-    QFile topic(QStringLiteral(":/manual/") + QString::fromUtf8(HelpWindow::kChecksTopic));
-    QVERIFY(topic.open(QIODevice::ReadOnly));
-    const QString guide = QString::fromUtf8(topic.readAll());
-    for (const Rule& rule : CheckRules())
-      QVERIFY2(guide.contains(QStringLiteral("### ") + QString::fromUtf8(rule.item) +
-                              HelpWindow::RuleSection(QString::fromUtf8(rule.id))),
-               rule.id);
 
-    Window w;
-    w.frame->ShowChecks();
-    QVERIFY(QTest::qWaitForWindowActive(w.checks()));
-    for (const char* id : {"licence1.number", "engineer.full_time"}) {
-      w.checks()->findings()->setCurrentItem(w.Row(id));
-      QTest::keyClick(w.checks()->findings(), Qt::Key_F1);
-      HelpWindow* help = HelpWindow::Current();
-      QVERIFY(help != nullptr && help->isVisible());
-      QVERIFY(help->browser()->source().toString().endsWith(HelpWindow::kChecksTopic));
-      QVERIFY2(help->CurrentHeading().endsWith(HelpWindow::RuleSection(QString::fromUtf8(id))),
-               qPrintable(help->CurrentHeading()));
-      w.checks()->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(w.checks()));
-    }
-    HelpWindow::Current()->close();
-  }
 };
 
 QTEST_MAIN(CheckWindowTest)

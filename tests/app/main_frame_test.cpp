@@ -89,6 +89,11 @@ class MainFrameTest : public QObject {
     QCOMPARE(EntryTexts(top[2]->menu()),
              (QStringList{"施工体系図", "工事担当技術者", "役割分担表", "-", "様式", "-",
                           "PDFに保存...", "全帳票をPDFに書き出し..."}));
+    // The company menu ends with the library's commands.
+    const QStringList company = EntryTexts(frame.view()->companyMenu());
+    QCOMPARE(company.mid(company.size() - 7),
+             (QStringList{"-", "下請追加（マスタから選ぶ）...", "マスタに登録", "マスタと比べる...",
+                          "-", "他の工事から取り込む...", "CSV から取り込む..."}));
     QCOMPARE(EntryTexts(top[3]->menu()),
              (QStringList{"チェック(&K)\tCtrl+K", "-", "チェック結果を印刷",
                           "施工体制確認一覧表を印刷", "施工体制確認一覧表をCSVで保存..."}));

@@ -161,9 +161,9 @@ TEST(CompanyCsv, FileIsUtf8WithBomTwoHeaderRowsAndValuesAsShown) {
 
 TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
   const std::string csv = Sjis(
-      "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso\r\n"
-      "元請建設,0,100,0,令和６年４月１日,東京都,土建,加入,\r\n"
-      "\"下請,工業\",1,200,100,,大阪府\\x81,,,2024/4/2\r\n");
+      "name,tier,companyId,parentId,num.9,text.39,text.5,ins.health,num.9.iso,ccus.business_id\r\n"
+      "元請建設,0,100,0,2024/4/1,東京都,土建,加入,,１２３４５\r\n"
+      "\"下請,工業\",1,200,100,令和６年４月２日,大阪府\\x81,,,2024/4/2\r\n");
   const CsvImport read = ReadProjectCsv(csv);
   ASSERT_TRUE(read.ok) << read.error;
   ASSERT_EQ(read.companies.size(), 2u);
@@ -172,6 +172,7 @@ TEST(CompanyCsv, ReadsShiftJisWithoutBomAndColumnsInAnyOrder) {
   EXPECT_EQ(prime.num[nf::ContractDate], 20240401);
   EXPECT_EQ(prime.text[tf::License1Trades], "1100000000000000000000000000");
   EXPECT_EQ(Utf8(ExtValue(prime, xf::InsHealth)), "加入");
+  EXPECT_EQ(ExtValue(prime, xf::CcusBusinessId), "12345");
   EXPECT_EQ(Utf8(sub.name), "下請,工業");
   EXPECT_EQ(sub.num[nf::ContractDate], 20240402);
   EXPECT_EQ(sub.text[tf::CompanyAddress], Sjis("大阪府") + "\x81");
@@ -194,7 +195,11 @@ TEST(CompanyCsv, EachKindOfBadCellRefusesTheFileAtItsRowAndColumn) {
       {"companyId", "", "3行目 B列（会社ID）", "会社IDがありません"},
       {"companyId", "2004040100000101", "4行目 B列", "重複"},
       {"text.22", "髙橋 🏗", "（工事内容）", "シフトJISにない文字「🏗」"},
-      {"num.7", "令和6年13月1日", "（工期 自）", "日付として読めません"},
+      {"num.7", "令和6年13月1日", "（工期 自）", "月は 1 から 12 まで"},
+      {"num.7", "令和6年2月30日", "（工期 自）", "令和6年2月は 29 日までです"},
+      {"num.7", "令和1年4月1日", "（工期 自）", "令和の期間にない日付です"},
+      {"num.7", "6年4月1日", "（工期 自）", "元号を付けるか、西暦を4桁で"},
+      {"num.7", "来週", "（工期 自）", "日付として読めません"},
       {"num.7.iso", "2024-02-30", "（工期 自（西暦））", "日付として読めません"},
       {"num.7.iso", "2024-01-01", "（工期 自（西暦））", "和暦の列と日付が一致しません"},
       {"num.1", "大統領", "（許可 大臣・知事（１行目））", "「大臣」か「知事」"},

@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <thread>
 
 #include "../file/sample_project.h"
 #include "library/library_search.h"
@@ -20,6 +19,8 @@
 namespace {
 
 constexpr char kWriterVariable[] = "VOKLATU_TEST_LIBRARY_WRITER";
+constexpr char kFirstVariable[] = "VOKLATU_TEST_LIBRARY_FIRST";  // number of its first company
+constexpr char kCountVariable[] = "VOKLATU_TEST_LIBRARY_COUNT";  // unset: without end
 
 CompanyRecord Company(int index, const char* name = nullptr) {
   CompanyRecord r = sample::Company(index, 1, nullptr);
@@ -27,13 +28,33 @@ CompanyRecord Company(int index, const char* name = nullptr) {
   return r;
 }
 
-// The child process of the crash test: stores companies without end until killed.
+// A second program: stores companies, a given number or without end until
+// killed; exit status 0 when every one was added or found there already.
 int RunWriter(const QString& location) {
   QString error;
   const auto where = ParseLibraryLocation(location, &error);
   CompanyLibrary library;
   if (!where || !library.Open(*where)) return 3;
-  for (int i = 1000;; ++i) library.Store(Company(i), QStringLiteral("書き込み中の工事"), false);
+  const int first = qEnvironmentVariableIntValue(kFirstVariable);
+  const bool endless = !qEnvironmentVariableIsSet(kCountVariable);
+  const int count = qEnvironmentVariableIntValue(kCountVariable);
+  for (int i = first; endless || i < first + count; ++i) {
+    const auto status = library.Store(Company(i), QStringLiteral("書き込み中の工事"), false).status;
+    if (status != CompanyLibrary::Stored::Added && status != CompanyLibrary::Stored::Unchanged)
+      return 4;
+  }
+  return 0;
+}
+
+// Starts this test program as such a writer.
+void StartWriter(QProcess& process, const LibraryLocation& location, int first, int count) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kWriterVariable, location.Text());
+  env.insert(kFirstVariable, QString::number(first));
+  if (count > 0) env.insert(kCountVariable, QString::number(count));
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(QCoreApplication::applicationFilePath(), {});
 }
 
 qint64 Count(const CompanyLibrary& library) {
@@ -176,25 +197,20 @@ class CompanyLibraryTest : public QObject {
       CompanyLibrary first;
       QVERIFY2(first.Open(location), qPrintable(first.error()));
     }
-    std::atomic<int> failures{0};
-    auto writer = [&](int base) {
-      CompanyLibrary library;
-      if (!library.Open(location)) {
-        ++failures;
-        return;
-      }
-      for (int i = 0; i < 60; ++i)
-        if (library.Store(Company(base + i), QString(), false).status !=
-            CompanyLibrary::Stored::Added)
-          ++failures;
-    };
-    std::thread one(writer, 100), two(writer, 200);
-    one.join();
-    two.join();
-    QCOMPARE(failures.load(), 0);
+    // Two store companies of their own, two the same companies.
+    QProcess one, two, three, four;
+    StartWriter(one, location, 100, 80);
+    StartWriter(two, location, 200, 80);
+    StartWriter(three, location, 500, 40);
+    StartWriter(four, location, 500, 40);
+    for (QProcess* p : {&one, &two, &three, &four}) {
+      QVERIFY(p->waitForFinished(60000));
+      QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+      QCOMPARE(p->exitCode(), 0);  // every store went through, none gave up
+    }
     CompanyLibrary library;
     QVERIFY(library.Open(location));
-    QCOMPARE(Count(library), qint64{120});
+    QCOMPARE(Count(library), qint64{200});  // each company once
   }
 
   void aWriterKilledMidwayLeavesItConsistent() {
@@ -202,10 +218,7 @@ class CompanyLibraryTest : public QObject {
     CompanyLibrary library;
     QVERIFY2(library.Open(location), qPrintable(library.error()));
     QProcess writer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kWriterVariable, location.Text());
-    writer.setProcessEnvironment(env);
-    writer.start(QCoreApplication::applicationFilePath(), {});
+    StartWriter(writer, location, 1000, 0);
     QVERIFY(writer.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(Count(library) >= 25, 30000);
     writer.kill();  // SIGKILL, wherever it is in its transaction
@@ -262,6 +275,20 @@ class CompanyLibraryTest : public QObject {
     QVERIFY2(library.error().startsWith(QStringLiteral("協力会社マスタ（") + path),
              qPrintable(library.error()));
     QCOMPARE(QFileInfo(path).size(), qint64{4096});
+  }
+
+  void aMissingPasswordIsNamed() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend != QLatin1String("postgres")) return;  // a server only
+    const LibraryLocation location = NewLibrary();
+    const QByteArray passwords = qgetenv("PGPASSFILE");
+    qputenv("PGPASSFILE", QFile::encodeName(dir_.filePath(QStringLiteral("no-such-pgpass"))));
+    CompanyLibrary library;
+    const bool opened = library.Open(location);
+    qputenv("PGPASSFILE", passwords);
+    QVERIFY(!opened);
+    QVERIFY2(library.error().contains(QStringLiteral("パスワードファイル（.pgpass")),
+             qPrintable(library.error()));
   }
 
   void locations() {

@@ -328,7 +328,7 @@ TEST(CompanyBranch, LeftOutSubtreeStaysOffTheChartAfterAMove) {
   std::next(doc.companies.begin(), IndexOf(doc.companies, "A1"))->num[nf::LeaveOutOfChart] = 1;
   const auto placed = [&] {
     std::vector<std::string> names;
-    for (const TierChain& row : BuildFormRows(doc, true))
+    for (const FormRow& row : BuildFormRows(doc, true))
       for (const std::string& name : row.placedName)
         if (!name.empty()) names.push_back(name);
     return names;

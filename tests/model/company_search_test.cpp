@@ -45,6 +45,8 @@ TEST(LibraryFields, ProjectFieldsStayWithTheProject) {
   entry.num[nf::License1Date] = 20180401;
   entry.num[nf::DirectLabour] = 1;
   SetExt(entry, xf::InsHealth, Sjis("加入"));
+  entry.text[tf::OrdererName] = Sjis("発注者");  // a prime contractor's field
+  SetExt(entry, xf::CcusSiteId, "123");          // also
   CompanyRecord fresh;
   fresh.companyId = "new";
   fresh.tier = 2;
@@ -56,6 +58,8 @@ TEST(LibraryFields, ProjectFieldsStayWithTheProject) {
   EXPECT_EQ(filled.num[nf::License1Date], 20180401);
   EXPECT_EQ(ExtValue(filled, xf::InsHealth), Sjis("加入"));
   EXPECT_EQ(filled.text[tf::WorkName], Sjis("この工事"));
+  EXPECT_EQ(filled.text[tf::OrdererName], "");
+  EXPECT_EQ(ExtValue(filled, xf::CcusSiteId), "");
   EXPECT_EQ(filled.text[tf::ContractAmount], "");
   EXPECT_EQ(filled.text[tf::Rank], "");
   EXPECT_EQ(filled.num[nf::PeriodFrom], 0);
@@ -65,6 +69,8 @@ TEST(LibraryFields, ProjectFieldsStayWithTheProject) {
   EXPECT_EQ(filled.tier, 2);
 
   // Compared, only the shared fields differ; copying one side makes them equal.
+  entry.text[tf::OrdererName].clear();
+  SetExt(entry, xf::CcusSiteId, "");
   std::vector<FieldRef> differing = DifferingFields(filled, entry);
   EXPECT_TRUE(differing.empty());
   CompanyRecord changed = filled;

@@ -13,7 +13,7 @@ namespace {
 std::vector<int> XOf(int mode, const std::string& utf8) {
   FormJob job;
   job.printMode = mode;
-  job.chainList.push_back(BlankRow());
+  job.chainList.push_back(TierChain{});
   std::vector<int> xs;
   const std::vector<RecordedPage> pages = RecordJob(job);
   for (const DrawOp& op : pages.at(0).ops)
@@ -48,7 +48,7 @@ TEST(DrawFormPage, RightHalvesOfBothSheetsDrawTheSameBlockAtTheOffset) {
   FormJob a3, a4;
   a3.printMode = NoticeA3;
   a4.printMode = NoticeRightA4;
-  a3.chainList = a4.chainList = {BlankRow()};
+  a3.chainList = a4.chainList = {TierChain{}};
   const std::vector<DrawOp> whole = RecordJob(a3).at(0).ops;
   const std::vector<DrawOp> right = RecordJob(a4).at(0).ops;
   ASSERT_GT(right.size(), 10u);
@@ -62,7 +62,7 @@ TEST(DrawFormPage, NoFormOrNoChainDrawsNothing) {
   for (int mode : {0, 10, -3}) {
     FormJob job;
     job.printMode = mode;
-    job.chainList.push_back(BlankRow());
+    job.chainList.push_back(TierChain{});
     EXPECT_TRUE(RecordJob(job).at(0).ops.empty()) << mode;
   }
   for (int mode : {LedgerA3, NoticeLeftA4, LedgerRightA4}) {

@@ -149,7 +149,7 @@ TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {
   CVoklatuDoc doc = SmallProject();
   FormJob chart = ProjectJob(OrgChart);
   RefreshJob(chart, doc);
-  EXPECT_EQ(chart.chainList.size(), 1u);
+  EXPECT_EQ(chart.rows.size(), 1u);
   // Four more first-tier companies: five rows, two chart pages, two ledger pages.
   for (const char* id : {"C", "D", "E", "F"}) {
     CompanyRecord r;
@@ -160,7 +160,7 @@ TEST(FormJob, ProjectFormsRebuildTheirRowsAndPages) {
     doc.InsertCompany(r);
   }
   RefreshJob(chart, doc);
-  EXPECT_EQ(chart.chainList.size(), 5u);
+  EXPECT_EQ(chart.rows.size(), 5u);
   EXPECT_EQ(JobPageCount(chart), 2);
   FormJob engineers = ProjectJob(EngineersLedger);
   RefreshJob(engineers, doc);

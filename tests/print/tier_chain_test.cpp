@@ -48,9 +48,9 @@ class Project {
 };
 
 // The placed ids of each row ("-" for an empty tier), e.g. "P A A1 - -".
-std::vector<std::string> Placed(const std::vector<TierChain>& rows) {
+std::vector<std::string> Placed(const std::vector<FormRow>& rows) {
   std::vector<std::string> out;
-  for (const TierChain& row : rows) {
+  for (const FormRow& row : rows) {
     std::string line;
     for (int t = 0; t < 5; ++t)
       line += (t ? " " : "") + (row.placedId[t].empty() ? "-" : row.placedId[t]);
@@ -61,9 +61,9 @@ std::vector<std::string> Placed(const std::vector<TierChain>& rows) {
 
 // Connector flags of tiers 1..4 as "ud" pairs (u = no line up, d = no line
 // down, . = the line is drawn), then the lineToChild tiers 0..4.
-std::vector<std::string> Flags(const std::vector<TierChain>& rows) {
+std::vector<std::string> Flags(const std::vector<FormRow>& rows) {
   std::vector<std::string> out;
-  for (const TierChain& row : rows) {
+  for (const FormRow& row : rows) {
     std::string line;
     for (int t = 1; t < 5; ++t)
       line += std::string(row.noLineUp[t] ? "u" : ".") + (row.noLineDown[t] ? "d" : ".") + " ";
@@ -84,33 +84,33 @@ Project Example() {
 
 TEST(BuildFormRows, WorkedExample) {
   Project p = Example();
-  const std::vector<TierChain> rows = BuildFormRows(p.doc, true);
+  const std::vector<FormRow> rows = BuildFormRows(p.doc, true);
   EXPECT_EQ(Placed(rows), (Lines{"P A A1 - -", "- - A2 - -", "- B B1 - -"}));
   EXPECT_EQ(Flags(rows), (Lines{"u. u. ud ud cc...", ".. .d ud ud .....", ".d ud ud ud .c..."}));
   // Slots carry the last company of each tier met so far.
-  EXPECT_EQ(rows[1].company[0].companyId, "P");
-  EXPECT_EQ(rows[1].company[1].companyId, "A");
-  EXPECT_EQ(rows[2].company[2].companyId, "B1");
+  EXPECT_EQ(rows[1].company[0]->companyId, "P");
+  EXPECT_EQ(rows[1].company[1]->companyId, "A");
+  EXPECT_EQ(rows[2].company[2]->companyId, "B1");
   EXPECT_EQ(rows[2].placedParentId[2], "B");
   EXPECT_EQ(rows[2].placedName[1], "B");
 }
 
 TEST(BuildFormRows, OnlyThePrimeContractorAndAnEmptyProject) {
   Project prime{{"P", "0"}};
-  const std::vector<TierChain> rows = BuildFormRows(prime.doc, true);
+  const std::vector<FormRow> rows = BuildFormRows(prime.doc, true);
   EXPECT_EQ(Placed(rows), (Lines{"P - - - -"}));
   EXPECT_EQ(Flags(rows), (Lines{"ud ud ud ud ....."}));
   EXPECT_FALSE(rows[0].noLineUp[0] || rows[0].noLineDown[0]);
 
   CVoklatuDoc empty;
-  const std::vector<TierChain> none = BuildFormRows(empty, false);
+  const std::vector<FormRow> none = BuildFormRows(empty, false);
   ASSERT_EQ(none.size(), 1u);
   EXPECT_EQ(Placed(none), (Lines{"- - - - -"}));
 }
 
 TEST(BuildFormRows, OneChildEachIsOneRowOfFiveTiers) {
   Project p({{"P", "0"}, {"A", "P"}, {"A1", "A"}, {"A1a", "A1"}, {"A1a1", "A1a"}});
-  const std::vector<TierChain> rows = BuildFormRows(p.doc, true);
+  const std::vector<FormRow> rows = BuildFormRows(p.doc, true);
   EXPECT_EQ(Placed(rows), (Lines{"P A A1 A1a A1a1"}));
   EXPECT_EQ(Flags(rows), (Lines{"ud ud ud ud cccc."}));
 }
@@ -129,7 +129,7 @@ TEST(BuildFormRows, LeftOutCompaniesTakeTheirSubtreeByRule) {
              {"B1a1", "B1a"}});
   p.Company("A").num[nf::LeaveOutOfChart] = 1;
   EXPECT_EQ(Placed(BuildFormRows(p.doc, true)), (Lines{"P B B1 B1a B1a1"}));
-  const std::vector<TierChain> roles = BuildFormRows(p.doc, false);
+  const std::vector<FormRow> roles = BuildFormRows(p.doc, false);
   EXPECT_EQ(Placed(roles), (Lines{"P A A1 A1a -", "- B B1 B1a -"}));
   EXPECT_EQ(Flags(roles), (Lines{"u. ud ud ud ccc..", ".d ud ud ud .cc.."}));
 }
@@ -145,7 +145,7 @@ TEST(BuildFormRows, SiblingWhoseNumberExtendsALeftOutNumberStays) {
 
 TEST(BuildFormRows, RowsBetweenTwoSiblingsPassTheConnectorThrough) {
   Project p({{"P", "0"}, {"A", "P"}, {"A1", "A"}, {"A2", "A"}, {"A3", "A"}, {"B", "P"}});
-  const std::vector<TierChain> rows = BuildFormRows(p.doc, true);
+  const std::vector<FormRow> rows = BuildFormRows(p.doc, true);
   EXPECT_EQ(Placed(rows), (Lines{"P A A1 - -", "- - A2 - -", "- - A3 - -", "- B - - -"}));
   // Tier 1: first child A opens the run, the rows of A2 and A3 pass it on
   // (both lines), B closes it. Tier 2: A1 opens, A2 passes, A3 closes.
@@ -212,12 +212,12 @@ TEST(BuildChainOfCompany, FindsByNumberOrNothing) {
 }
 
 TEST(BlankRow, DrawsNoConnectorsAndPlacesNothing) {
-  const TierChain row = BlankRow();
+  const FormRow row = BlankRow();
   for (int t = 0; t < 5; ++t) {
     EXPECT_TRUE(row.noLineUp[t] && row.noLineDown[t]);
     EXPECT_FALSE(row.lineToChild[t]);
     EXPECT_TRUE(row.placedId[t].empty());
-    EXPECT_EQ(row.company[t], CompanyRecord());
+    EXPECT_EQ(static_cast<const CompanyRecord&>(row.company[t]), CompanyRecord());
   }
 }
 
@@ -240,7 +240,7 @@ TEST(BuildFormRows, HandEditedTiersAndParents) {
   add("W", "gone", 1);
   for (bool chartRules : {true, false}) {
     SCOPED_TRACE(chartRules);
-    const std::vector<TierChain> rows = BuildFormRows(doc, chartRules);
+    const std::vector<FormRow> rows = BuildFormRows(doc, chartRules);
     EXPECT_EQ(Placed(rows), (Lines{"P - X - -", "- W - - -"}));
     // Nothing is placed at tier 1 in the first row, so no box there is
     // joined to X.

@@ -136,7 +136,7 @@ constexpr OrgChartLayout kCurrent{.primeBlock = kPrimeBlock,
 
 }  // namespace
 
-void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
-                             int currentPage, const std::string& projectName) {
+void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
+                             const std::string& projectName) {
   DrawOrgChart(canvas, rows, currentPage, projectName, kCurrent);
 }

@@ -91,7 +91,7 @@ int TierX(int t) { return 3700 + 3100 * (t - 1); }
 // The line to a first child starts at the card's right edge, Xt + 2850.
 constexpr ConnectorGeometry kConnectors{2850, 250, 1600};
 
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
+void DrawRow(FormCanvas& canvas, const FormRow& row, int i) {
   const int yi = RowTop(i);
   const int yc = ConnectorY(i);
   for (int t = 1; t <= kMaxTier; ++t) {
@@ -103,12 +103,12 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
 
 }  // namespace
 
-void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
-                             int currentPage, const std::string& projectName) {
+void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
+                             const std::string& projectName) {
   const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
   Draw(canvas, kHeader, prime);
   if (currentPage == 1) Draw(canvas, kPrimeCard, prime);
   Draw(canvas, kProjectName, prime);
   ForEachRowOfPage(rows, currentPage, kRowsPerPage,
-                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i); });
+                   [&](int i, const FormRow& row) { DrawRow(canvas, row, i); });
 }

@@ -28,12 +28,12 @@ void DrawCurrentNoticeRight(FormCanvas& canvas, const TierChain& chain, int X);
 void CurrentSubcontractorBlock(FormCanvas& canvas, const CompanyRecord& company, int X);
 
 // Project-wide forms: one page (from 1) of the rows of BuildFormRows.
-void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawOrgChartPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                       const std::string& projectName);
 // The current edition's chart: taller company boxes, three rows per page.
-void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
-                             int currentPage, const std::string& projectName);
-void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<TierChain>& rows,
-                             int currentPage, const std::string& projectName);
-void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawCurrentOrgChartPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
+                             const std::string& projectName);
+void DrawEngineersLedgerPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
+                             const std::string& projectName);
+void DrawRoleTablePage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                        const std::string& projectName);

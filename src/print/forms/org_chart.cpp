@@ -141,7 +141,7 @@ constexpr OrgChartLayout kClassic{.primeBlock = kPrimeBlock,
 // Tier t: boxes from Xt, connector at Xt − 200.
 int TierX(int t) { return 7000 + 3900 * (t - 1); }
 
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage,
+void DrawRow(FormCanvas& canvas, const FormRow& row, int i, int currentPage,
              const OrgChartLayout& layout) {
   const int yi = -2500 - layout.rowPitch * i;
   const int yc = yi - layout.connectorDrop;
@@ -161,7 +161,7 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i, int currentPage,
 
 }  // namespace
 
-void DrawOrgChart(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawOrgChart(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                   const std::string& projectName, const OrgChartLayout& layout) {
   const Subject prime{.company = HeadRow(rows).company[0], .projectName = projectName};
   Draw(canvas, kTitle, prime);
@@ -169,12 +169,12 @@ void DrawOrgChart(FormCanvas& canvas, const std::vector<TierChain>& rows, int cu
     Draw(canvas, kHeading, prime);
     Draw(canvas, layout.primeBlock, prime);
   }
-  ForEachRowOfPage(rows, currentPage, layout.rowsPerPage, [&](int i, const TierChain& row) {
+  ForEachRowOfPage(rows, currentPage, layout.rowsPerPage, [&](int i, const FormRow& row) {
     DrawRow(canvas, row, i, currentPage, layout);
   });
 }
 
-void DrawOrgChartPage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawOrgChartPage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                       const std::string& projectName) {
   DrawOrgChart(canvas, rows, currentPage, projectName, kClassic);
 }

@@ -18,5 +18,5 @@ struct OrgChartLayout {
 };
 
 // One page (from 1) of the chart of the rows.
-void DrawOrgChart(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawOrgChart(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                   const std::string& projectName, const OrgChartLayout& layout);

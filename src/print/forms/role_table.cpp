@@ -190,7 +190,7 @@ void DrawPanel(FormCanvas& canvas, const CompanyRecord& company, int X, int Y, i
 constexpr ConnectorGeometry kConnectors{5200, 200, kConnectorDrop};
 
 // Row position i: the connector lines of tiers 1 to 3 and the placed panels.
-void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
+void DrawRow(FormCanvas& canvas, const FormRow& row, int i) {
   const int yTop = kFirstRowTop - kRowPitch * i;
   for (int t = 1; t <= kLastTier; ++t) {
     const int x = kFirstPanelX + kTierPitch * (t - 1);
@@ -201,7 +201,7 @@ void DrawRow(FormCanvas& canvas, const TierChain& row, int i) {
 
 }  // namespace
 
-void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, int currentPage,
+void DrawRoleTablePage(FormCanvas& canvas, const std::vector<FormRow>& rows, int currentPage,
                        const std::string& projectName) {
   const CompanyRecord& prime = HeadRow(rows).company[0];
   Draw(canvas, kHeader, {.company = prime, .projectName = projectName});
@@ -210,5 +210,5 @@ void DrawRoleTablePage(FormCanvas& canvas, const std::vector<TierChain>& rows, i
     canvas.DrawLine(6100, -3800, 200, 0);
   }
   ForEachRowOfPage(rows, currentPage, kRowsPerPage,
-                   [&](int i, const TierChain& row) { DrawRow(canvas, row, i); });
+                   [&](int i, const FormRow& row) { DrawRow(canvas, row, i); });
 }

@@ -9,11 +9,11 @@
 
 // Calls draw(i, row) for the row positions i = 0 .. rowsPerPage − 1 of a page
 // (from 1): the rows from (page − 1) × rowsPerPage on, BlankRow past the end.
-void ForEachRowOfPage(const std::vector<TierChain>& rows, int page, int rowsPerPage,
-                      const std::function<void(int, const TierChain&)>& draw);
+void ForEachRowOfPage(const std::vector<FormRow>& rows, int page, int rowsPerPage,
+                      const std::function<void(int, const FormRow&)>& draw);
 
 // The first row, whose company[0] is the prime contractor; BlankRow if none.
-const TierChain& HeadRow(const std::vector<TierChain>& rows);
+const FormRow& HeadRow(const std::vector<FormRow>& rows);
 
 // Where a form draws the connectors, relative to a tier's connector line.
 struct ConnectorGeometry {
@@ -25,5 +25,5 @@ struct ConnectorGeometry {
 // The connector lines of tier t of a row at connector point (x, yc): the
 // line to the first child when lineToChild, then the half-row line up
 // unless noLineUp and down unless noLineDown.
-void DrawTierConnectors(FormCanvas& canvas, const TierChain& row, int t, int x, int yc,
+void DrawTierConnectors(FormCanvas& canvas, const FormRow& row, int t, int x, int yc,
                         const ConnectorGeometry& g);

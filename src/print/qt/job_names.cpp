@@ -54,10 +54,13 @@ QString SheetFileStem(int printMode, const CompanyRecord& company) {
 }
 
 const CompanyRecord* JobCompany(const FormJob& job) {
+  if (IsProjectForm(job.printMode)) {
+    if (job.rows.empty()) return nullptr;
+    const CompanyRecord& prime = job.rows.front().company[0];
+    return prime.companyId.empty() ? nullptr : &prime;
+  }
   if (job.chainList.empty()) return nullptr;
   const TierChain& chain = job.chainList.front();
-  if (IsProjectForm(job.printMode))
-    return chain.company[0].companyId.empty() ? nullptr : &chain.company[0];
   for (int slot : {3, 2})
     if (!job.sheetCompanyId.empty() && chain.company[slot].companyId == job.sheetCompanyId)
       return &chain.company[slot];

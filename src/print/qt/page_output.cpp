@@ -64,7 +64,7 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
   // Every page is finished before any takes its file's place.
   std::vector<std::unique_ptr<ReplacingOutput>> outputs;
   for (int page = 1; page <= pages; ++page) {
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(pixels, QImage::Format_RGB888);  // 3 bytes a pixel: a page is held whole
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

@@ -183,7 +183,11 @@ void PrintJobs::FilePrint(QWidget* parent) {
 }
 
 QString PrintJobs::ProposedPdfPath() const {
-  const QString name = JobPdfName(job_);
+  // Named from the current data: the job's rows may refer to records edited
+  // or removed since it was last printed.
+  FormJob current = job_;
+  RefreshJob(current, doc_);
+  const QString name = JobPdfName(current);
   if (doc_.PathName().empty()) return name;
   const QFileInfo project(QString::fromStdString(doc_.PathName()));
   return project.absoluteDir().filePath(name);

@@ -18,6 +18,9 @@ class ReplacingOutput::Sink : public QIODevice {
     return failure_.empty();
   }
   const std::string& failure() const { return failure_; }
+  // Gives back the buffer's memory (an output of many pages keeps its
+  // finished files until all are written).
+  void Release() { std::string().swap(buffer_); }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -57,7 +60,9 @@ QString ReplacingOutput::WritablePath() const {
 }
 
 bool ReplacingOutput::Finish(QString& error) {
-  if (!device_->Drain()) {
+  const bool drained = device_->Drain();
+  device_->Release();
+  if (!drained) {
     error = FromUtf8(device_->failure());
     return false;
   }

@@ -72,7 +72,7 @@ FormJob JobOf(CVoklatuDoc& doc, int mode, Edition edition = Edition::Current) {
   job.edition = edition;
   job.projectName = doc.projectName;
   if (mode == OrgChart)
-    job.chainList = BuildFormRows(doc, true);
+    job.rows = BuildFormRows(doc, true);
   else
     job.chainList = BuildChainOfCompany(doc, mode < NoticeA3 ? "2" : "3");
   return job;
@@ -269,7 +269,7 @@ TEST(CurrentEdition, ChartBoxesCarryTheNewItems) {
   A.num[nf::License1Class] = 2;
   FormJob job;
   job.printMode = OrgChart;
-  job.chainList = FixtureRows({{{&P, &A}, "xx xx xx xx"}});
+  job.rows = FixtureRows({{{&P, &A}, "xx xx xx xx"}});
   const auto lines = Lines(job);
   EXPECT_TRUE(HasLine(lines, TextOp(2400, -2950, 9, "10000000000001")));
   EXPECT_TRUE(HasLine(lines, TextOp(2400, -4000, 9, "補佐　花子")));
@@ -286,16 +286,16 @@ TEST(CurrentEdition, ChartRowsConnectorsAndPagesFollowTheTree) {
   // The tree project's seven rows: three a page, the left-out subtree
   // nowhere, and at every row and tier the same connectors as the classic
   // chart, at the taller rows' positions.
-  const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
+  const std::vector<FormRow> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
   FormJob job;
   job.printMode = OrgChart;
-  job.chainList = rows;
+  job.rows = rows;
   const std::vector<RecordedPage> pages = RecordJob(job);
   ASSERT_EQ(pages.size(), 3u);
   ExpectGolden(pages, "current_org_chart_tree_project.ops");
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const TierChain& row = rows[k];
+    const FormRow& row = rows[k];
     const auto lines = PageLines(pages[k / 3]);
     const int yc = -2500 - 4300 * static_cast<int>(k % 3) - 1775;
     EXPECT_EQ(CountContaining(lines, "除外"), 0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<RecordedPage> Ledger(const std::vector<TierChain>& rows, int pages) {
+std::vector<RecordedPage> Ledger(const std::vector<FormRow>& rows, int pages) {
   return DrawPages(DrawEngineersLedgerPage, PaperSize::A4, Orientation::Landscape, rows, pages);
 }
 
@@ -141,7 +141,8 @@ TEST(EngineersLedger, LongNamesAreCut) {
 }
 
 TEST(EngineersLedger, LeftOutSubcontractorHasNoCardNorHasItsSubtree) {
-  const auto pages = Ledger(BuildFormRows(LeftOutProject(), true), 1);
+  const CVoklatuDoc doc = LeftOutProject();
+  const auto pages = Ledger(BuildFormRows(doc, true), 1);
   const auto lines = PageLines(pages[0]);
   EXPECT_EQ(Cards(pages[0]), (std::vector<std::string>{"3950 -1300", "3950 -4500"}));
   EXPECT_EQ(CountContaining(lines, "除外"), 0);
@@ -153,7 +154,7 @@ TEST(EngineersLedger, LeftOutSubcontractorHasNoCardNorHasItsSubtree) {
 TEST(EngineersLedger, EveryPageOfATreeProject) {
   // The whole project through the row builder: the tier columns, the runs of
   // siblings across page boundaries, the left-out subtree.
-  const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
+  const std::vector<FormRow> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
   ASSERT_EQ(PageCount(EngineersLedger, 7, Edition::Classic), 3);
   const auto pages = Ledger(rows, 3);

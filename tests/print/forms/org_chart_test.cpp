@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<RecordedPage> Chart(const std::vector<TierChain>& rows, int pages) {
+std::vector<RecordedPage> Chart(const std::vector<FormRow>& rows, int pages) {
   return DrawPages(DrawOrgChartPage, PaperSize::A3, Orientation::Landscape, rows, pages);
 }
 
@@ -116,7 +116,7 @@ TEST(OrgChart, CarriedOverSlotsDrawNoBox) {
   const CompanyRecord B1 = FixtureCompany("121", "120", 2, "二次乙");
   const auto rows = FixtureRows(
       {{{&P, &A, &A1}, "x| x| xx xx"}, {{&A2}, "|| |x xx xx"}, {{&B, &B1}, "|x xx xx xx"}});
-  ASSERT_EQ(rows[1].company[1].companyId, "110");
+  ASSERT_EQ(rows[1].company[1]->companyId, "110");
   const auto pages = Chart(rows, 1);
   const auto lines = PageLines(pages[0]);
   EXPECT_EQ(CompanyBoxes(pages[0]),
@@ -147,7 +147,8 @@ TEST(OrgChart, LongTextsAreCutAndBlankDatesPrintTheEmptyForm) {
 }
 
 TEST(OrgChart, LeftOutSubcontractorTakesItsSubtreeAndTheLinesClose) {
-  const auto pages = Chart(BuildFormRows(LeftOutProject(), true), 1);
+  const CVoklatuDoc doc = LeftOutProject();
+  const auto pages = Chart(BuildFormRows(doc, true), 1);
   const auto lines = PageLines(pages[0]);
   EXPECT_EQ(CompanyBoxes(pages[0]), (std::vector<std::string>{"7000 -2500", "7000 -5700"}));
   EXPECT_EQ(CountContaining(lines, "除外"), 0);
@@ -161,7 +162,7 @@ TEST(OrgChart, LeftOutSubcontractorTakesItsSubtreeAndTheLinesClose) {
 TEST(OrgChart, EveryPageOfATreeProject) {
   // The whole project through the row builder: the tier columns, the runs of
   // siblings across page boundaries, the left-out subtree.
-  const std::vector<TierChain> rows = ProjectRows("forms/tree_project.vkt");
+  const std::vector<FormRow> rows = ProjectRows("forms/tree_project.vkt");
   ASSERT_EQ(rows.size(), 7u);
   ASSERT_EQ(PageCount(OrgChart, 7, Edition::Classic), 2);
   const auto pages = Chart(rows, 2);

@@ -26,10 +26,10 @@ constexpr int kTierX[] = {1100, 6500, 11900, 17300};
 int RowTop(int position) { return -2000 - 3550 * position; }
 int Yc(int position) { return RowTop(position) - 1800; }
 
-std::vector<RecordedPage> Table(const std::vector<TierChain>& rows, int pages) {
+std::vector<RecordedPage> Table(const std::vector<FormRow>& rows, int pages) {
   return DrawPages(DrawRoleTablePage, PaperSize::A3, Orientation::Landscape, rows, pages);
 }
-std::vector<DrawOp> Page(const std::vector<TierChain>& rows, int page) {
+std::vector<DrawOp> Page(const std::vector<FormRow>& rows, int page) {
   return Table(rows, page).back().ops;
 }
 
@@ -103,7 +103,7 @@ TEST(RoleTable, SampleProjectAsOps) {
   ASSERT_TRUE(loaded.ok) << loaded.error;
   CVoklatuDoc doc;
   doc.companies = loaded.read.companies;
-  const std::vector<TierChain> rows = BuildFormRows(doc, false);
+  const std::vector<FormRow> rows = BuildFormRows(doc, false);
   RecordingCanvas canvas;
   for (int page = 1; page <= PageCount(RoleTable, static_cast<int>(rows.size()), Edition::Classic);
        ++page) {
@@ -117,14 +117,14 @@ TEST(RoleTable, SampleProjectAsOps) {
 TEST(RoleTable, PanelsAndConnectorsOfEdgeCaseProjects) {
   // Five first-tier companies: five rows, the run of siblings crosses from
   // page 1 to page 2.
-  const std::vector<TierChain> fiveRows = FixtureRows({{{&P, &S[0]}, "x| xx xx xx"},
-                                                       {{&S[1]}, "|| xx xx xx"},
-                                                       {{&S[2]}, "|| xx xx xx"},
-                                                       {{&S[3]}, "|| xx xx xx"},
-                                                       {{&S[4]}, "|x xx xx xx"}});
+  const std::vector<FormRow> fiveRows = FixtureRows({{{&P, &S[0]}, "x| xx xx xx"},
+                                                     {{&S[1]}, "|| xx xx xx"},
+                                                     {{&S[2]}, "|| xx xx xx"},
+                                                     {{&S[3]}, "|| xx xx xx"},
+                                                     {{&S[4]}, "|x xx xx xx"}});
   struct Case {
     const char* name;
-    std::vector<TierChain> rows;
+    std::vector<FormRow> rows;
     int page;
     std::vector<std::string> panels;
     std::vector<std::string> connectors;
@@ -188,7 +188,8 @@ TEST(RoleTable, PanelsAndConnectorsOfEdgeCaseProjects) {
 
 // A subcontractor left out of the chart keeps its panel and its subtree here.
 TEST(RoleTable, LeftOutOfTheChartStillHasItsPanel) {
-  const std::vector<TierChain> rows = BuildFormRows(LeftOutProject(), false);
+  const CVoklatuDoc doc = LeftOutProject();
+  const std::vector<FormRow> rows = BuildFormRows(doc, false);
   const std::vector<DrawOp> ops = Page(rows, 1);
   EXPECT_EQ(Panels(ops),
             (std::vector<std::string>{At(1100, -2000), At(6500, RowTop(0)), At(6500, RowTop(1)),
@@ -202,11 +203,11 @@ TEST(RoleTable, HeaderOnEveryPagePrimePanelOnPageOne) {
   p.text[tf::OrdererName] = Sjis("発注太郎");
   const CompanyRecord b[] = {Blank("A", "P", 1), Blank("B", "P", 1), Blank("C", "P", 1),
                              Blank("D", "P", 1), Blank("E", "P", 1)};
-  const std::vector<TierChain> rows = FixtureRows({{{&p, &b[0]}, "x| xx xx xx"},
-                                                   {{&b[1]}, "|| xx xx xx"},
-                                                   {{&b[2]}, "|| xx xx xx"},
-                                                   {{&b[3]}, "|| xx xx xx"},
-                                                   {{&b[4]}, "|x xx xx xx"}});
+  const std::vector<FormRow> rows = FixtureRows({{{&p, &b[0]}, "x| xx xx xx"},
+                                                 {{&b[1]}, "|| xx xx xx"},
+                                                 {{&b[2]}, "|| xx xx xx"},
+                                                 {{&b[3]}, "|| xx xx xx"},
+                                                 {{&b[4]}, "|x xx xx xx"}});
   for (int page : {1, 2}) {
     SCOPED_TRACE(page);
     const std::vector<DrawOp> ops = Page(rows, page);
@@ -222,8 +223,8 @@ TEST(RoleTable, HeaderOnEveryPagePrimePanelOnPageOne) {
 
 // An empty project still has its one row: header and the blank prime panel.
 TEST(RoleTable, EmptyProjectDrawsHeaderAndBlankPrimePanel) {
-  for (const std::vector<TierChain>& rows :
-       {FixtureRows({{{}, "xx xx xx xx"}}), std::vector<TierChain>{}}) {
+  for (const std::vector<FormRow>& rows :
+       {FixtureRows({{{}, "xx xx xx xx"}}), std::vector<FormRow>{}}) {
     const std::vector<DrawOp> ops = Page(rows, 1);
     EXPECT_EQ(Panels(ops), std::vector<std::string>{At(1100, -2000)});
     EXPECT_EQ(Connectors(ops), std::vector<std::string>{Line(6100, -3800, 200, 0)});

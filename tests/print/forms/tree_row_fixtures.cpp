@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "file/project_file.h"
@@ -25,11 +26,11 @@ CompanyRecord FixtureCompany(const std::string& id, const std::string& parentId,
   return c;
 }
 
-std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs) {
-  std::vector<TierChain> rows;
-  TierChain g;
+std::vector<FormRow> FixtureRows(std::initializer_list<RowSpec> specs) {
+  std::vector<FormRow> rows;
+  FormRow g;
   for (const RowSpec& layout : specs) {
-    TierChain row;
+    FormRow row;
     row.company = g.company;
     for (const CompanyRecord* c : layout.placed) {
       const int t = c->tier;
@@ -69,11 +70,15 @@ CVoklatuDoc LeftOutProject() {
   return doc;
 }
 
-std::vector<TierChain> ProjectRows(const std::string& pathInTestData) {
-  const FileResult file = LoadProjectFile(std::string(VOKLATU_TEST_DATA) + "/" + pathInTestData);
-  EXPECT_TRUE(file.ok) << file.error;
-  CVoklatuDoc doc;
-  doc.companies = file.read.companies;
+std::vector<FormRow> ProjectRows(const std::string& pathInTestData) {
+  // The rows refer to the records: each project stays read for the whole run.
+  static std::map<std::string, CVoklatuDoc> projects;
+  CVoklatuDoc& doc = projects[pathInTestData];
+  if (doc.companies.empty()) {
+    const FileResult file = LoadProjectFile(std::string(VOKLATU_TEST_DATA) + "/" + pathInTestData);
+    EXPECT_TRUE(file.ok) << file.error;
+    doc.companies = file.read.companies;
+  }
   return BuildFormRows(doc, true);
 }
 
@@ -94,7 +99,7 @@ int CountContaining(const std::vector<std::string>& lines, const std::string& ut
 }
 
 std::vector<RecordedPage> DrawPages(FormPageFn draw, PaperSize paper, Orientation orientation,
-                                    const std::vector<TierChain>& rows, int pages) {
+                                    const std::vector<FormRow>& rows, int pages) {
   RecordingCanvas canvas;
   for (int page = 1; page <= pages; ++page) {
     canvas.StartPage(paper, orientation);

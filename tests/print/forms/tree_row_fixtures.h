@@ -26,7 +26,7 @@ struct RowSpec {
 
 // The rows in order; company slots carry over from row to row as they do
 // in the row builder.
-std::vector<TierChain> FixtureRows(std::initializer_list<RowSpec> specs);
+std::vector<FormRow> FixtureRows(std::initializer_list<RowSpec> specs);
 
 // A project of companies given in list order as (id, parentId, tier, name):
 // the prime contractor P "100"; first tier A "110", X "120" marked
@@ -37,7 +37,7 @@ CVoklatuDoc LeftOutProject();
 // forms/tree_project.vkt: fourteen companies down to the fourth tier, one
 // left out with its subtree, runs of siblings over several rows; seven rows.
 // ../../examples/sample.vkt: the bundled sample project.
-std::vector<TierChain> ProjectRows(const std::string& pathInTestData);
+std::vector<FormRow> ProjectRows(const std::string& pathInTestData);
 
 // Every op of one drawn page as ops text lines.
 std::vector<std::string> PageLines(const RecordedPage& page);
@@ -46,9 +46,9 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line);
 int CountContaining(const std::vector<std::string>& lines, const std::string& utf8);
 // Pages 1 .. pages of a project-wide form for the rows, on the given paper,
 // with the construction name "県道改良工事".
-using FormPageFn = void (*)(FormCanvas&, const std::vector<TierChain>&, int, const std::string&);
+using FormPageFn = void (*)(FormCanvas&, const std::vector<FormRow>&, int, const std::string&);
 std::vector<RecordedPage> DrawPages(FormPageFn draw, PaperSize paper, Orientation orientation,
-                                    const std::vector<TierChain>& rows, int pages);
+                                    const std::vector<FormRow>& rows, int pages);
 // Box outlines of one size on a page, as "x y", in drawing order.
 std::vector<std::string> BoxesOfSize(const RecordedPage& page, int w, int h);
 // Expects the ops text of the pages to equal the file tests/data/forms/NAME;

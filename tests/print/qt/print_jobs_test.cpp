@@ -2,6 +2,8 @@
 // Ctrl+P printing the form chosen last with the current data.
 #include "print/qt/print_jobs.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <csignal>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -69,6 +72,7 @@ class PrintJobsTest : public QObject {
   void previewHasASavePdfButton();
   void printDialogProposesTheSheetsFileAndPaper();
   void pageSetupShowsTheSheetsPaper();
+  void printToAFileReplacesItOnlyWhenComplete();
 
  private:
   QTemporaryDir dir_;
@@ -140,7 +144,7 @@ void PrintJobsTest::projectFormsPreviewTheirRowsOnTheirPaper() {
   QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
   jobs.PrintRoleTable(nullptr);  // the fourth tier is left out: still five rows
   QCOMPARE(jobs.printMode(), int(RoleTable));
-  QCOMPARE(int(jobs.job().chainList.size()), 5);
+  QCOMPARE(int(jobs.job().rows.size()), 5);
   QCOMPARE(presenter.shown.back().pages, 2);
 }
 
@@ -175,7 +179,7 @@ void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
   QCOMPARE(jobs.printMode(), int(EngineersLedger));
   QCOMPARE(presenter.shown.back().preview, false);
   QCOMPARE(presenter.shown.back().paper, QString("A4 landscape"));
-  QCOMPARE(jobs.job().chainList.back().placedId[1], std::string("Z"));
+  QCOMPARE(jobs.job().rows.back().placedId[1], std::string("Z"));
 }
 
 void PrintJobsTest::formsFollowTheChosenEdition() {
@@ -485,6 +489,56 @@ void PrintJobsTest::pageSetupShowsTheSheetsPaper() {
   dialog.accept();
   QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A3);
   QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// Printing to a file (the print dialog's or the preview's): a write that
+// fails part-way (files may grow to 2 KB only, as on a full disk) is named
+// and leaves the old file; a complete one replaces it, with nothing beside.
+void PrintJobsTest::printToAFileReplacesItOnlyWhenComplete() {
+  Project p;
+  FakePrompts prompts;
+  PdfPresenter presenter(dir_.path());
+  PrintJobs jobs(p.doc);
+  jobs.PrintOrgChart(nullptr);
+  QDir().mkpath(dir_.filePath("printed"));
+  const QString target = dir_.filePath("printed/chart.pdf");
+  QFile old(target);
+  QVERIFY(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(target);
+
+  rlimit saved{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 2048;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+  jobs.PrintPages(printer);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  QVERIFY2(prompts.messages.size() == 1 && prompts.messages[0].contains(target),
+           qPrintable(prompts.messages.join(" | ")));
+  QCOMPARE(printer.outputFileName(), target);
+  QFile kept(target);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("old"));
+  kept.close();
+  const QDir::Filters all = QDir::Files | QDir::Hidden;
+  QCOMPARE(QDir(dir_.filePath("printed")).entryList(all), QStringList{"chart.pdf"});
+
+  QPrinter again(QPrinter::HighResolution);
+  again.setOutputFormat(QPrinter::PdfFormat);
+  again.setOutputFileName(target);
+  jobs.PrintPages(again);
+  QVERIFY2(prompts.messages.size() == 1, qPrintable(prompts.messages.join(" | ")));
+  QFile written(target);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  const QByteArray pdf = written.readAll();
+  QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+  QCOMPARE(QDir(dir_.filePath("printed")).entryList(all), QStringList{"chart.pdf"});
 }
 
 QTEST_MAIN(PrintJobsTest)

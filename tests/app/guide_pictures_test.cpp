@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
@@ -176,6 +177,29 @@ struct GuidePart {
   QString topic, key, text;
 };
 
+// The notes written by hand under the generated lines of each "###" section
+// (after its "根拠：" line), by heading, so that renewing the sections keeps them.
+QHash<QString, QStringList> SectionNotes(const QStringList& lines) {
+  QHash<QString, QStringList> notes;
+  QString heading;
+  bool afterBasis = false;
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("### "))) {
+      heading = line;
+      afterBasis = false;
+    } else if (line.startsWith(QStringLiteral("根拠："))) {
+      afterBasis = true;
+    } else if (afterBasis && !heading.isEmpty()) {
+      notes[heading] << line;
+    }
+  }
+  for (QStringList& n : notes) {
+    while (!n.isEmpty() && n.last().trimmed().isEmpty()) n.removeLast();
+    while (!n.isEmpty() && n.first().trimmed().isEmpty()) n.removeFirst();
+  }
+  return notes;
+}
+
 // Puts the part into the topic's text; false when the topic has no such
 // section or the section nothing to replace.
 bool ReplacePart(QString& markdown, const GuidePart& part) {
@@ -200,6 +224,17 @@ bool ReplacePart(QString& markdown, const GuidePart& part) {
   }
   QStringList text = part.text.split(QLatin1Char('\n'));
   if (!text.isEmpty() && text.last().isEmpty()) text.removeLast();  // the part's last line end
+  if (sections) {
+    const QHash<QString, QStringList> notes = SectionNotes(lines.mid(from, to - from));
+    QString heading;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i].startsWith(QStringLiteral("### "))) heading = text[i];
+      if (!text[i].startsWith(QStringLiteral("根拠：")) || notes.value(heading).isEmpty()) continue;
+      const QStringList kept = QStringList{QString()} + notes.value(heading);
+      for (qsizetype k = 0; k < kept.size(); ++k) text.insert(i + 1 + k, kept[k]);
+      i += kept.size();
+    }
+  }
   if (sections && to < lines.size()) text << QString();  // a blank line before the next "##"
   lines.remove(from, to - from);
   for (qsizetype i = 0; i < text.size(); ++i) lines.insert(from + i, text[i]);

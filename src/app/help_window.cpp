@@ -45,30 +45,35 @@ QList<HelpTopic> HelpTopics() {
 
 QString HelpTopicUrl(const QString& file) { return QStringLiteral("qrc:/manual/") + file; }
 
+namespace {
+QPointer<HelpWindow> theWindow;  // the one window of the program
+}  // namespace
+
+HelpWindow* HelpWindow::Current() { return theWindow; }
+
 HelpWindow* HelpWindow::Show(const QString& topic, const QString& section) {
-  static QPointer<HelpWindow> window;
-  if (!window) {
-    window = new HelpWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
+  if (!theWindow) {
+    theWindow = new HelpWindow;
+    theWindow->setAttribute(Qt::WA_DeleteOnClose);
   }
   // A modal dialog blocks every window but its own: asked from one, the
   // window belongs to it while it is open, and stands alone again after.
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == window) modal = nullptr;
-  if (window->parentWidget() != modal) {
-    window->setParent(modal, Qt::Window);
+  if (modal == theWindow) modal = nullptr;
+  if (theWindow->parentWidget() != modal) {
+    theWindow->setParent(modal, Qt::Window);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
-      QObject::connect(dialog, &QDialog::finished, window, [w = window.data(), dialog] {
+      QObject::connect(dialog, &QDialog::finished, theWindow, [w = theWindow.data(), dialog] {
         if (w->parentWidget() != dialog) return;
         w->setParent(nullptr, Qt::Window);
         w->show();
       });
   }
-  window->Open(topic.isEmpty() ? QStringLiteral("README.md") : topic, section);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
+  theWindow->Open(topic.isEmpty() ? QStringLiteral("README.md") : topic, section);
+  theWindow->show();
+  theWindow->raise();
+  theWindow->activateWindow();
+  return theWindow;
 }
 
 HelpWindow::HelpWindow(QWidget* parent)

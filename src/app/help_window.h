@@ -16,9 +16,17 @@ class HelpWindow : public QMainWindow {
   // section; an empty section shows the topic's top.
   static HelpWindow* Show(const QString& topic = QString(), const QString& section = QString());
   // The compliance checks' topic at the section of one rule, whose heading
-  // holds the rule's id: F1 in the list of findings.
-  static HelpWindow* ShowRule(const QString& ruleId) { return Show(kChecksTopic, ruleId); }
+  // ends in the rule's id in brackets: F1 in the list of findings.
+  static HelpWindow* ShowRule(const QString& ruleId) {
+    return Show(QString::fromUtf8(kChecksTopic), RuleSection(ruleId));
+  }
+  static QString RuleSection(const QString& ruleId) {
+    return QStringLiteral("（") + ruleId + QStringLiteral("）");
+  }
   static constexpr const char* kChecksTopic = "08-checks.md";
+
+  // The window when one is open, else nullptr.
+  static HelpWindow* Current();
 
   QTextBrowser* browser() const { return browser_; }
   // The heading of the section being read (the one at or above the cursor,

@@ -186,7 +186,7 @@ void CMainFrame::ShowChecks() {
 }
 
 void CMainFrame::UpdateCheckCounts() {
-  checkCounts_->setText(CountsLabel(CheckProject(doc_.companies, TodayDate())));
+  checkCounts_->setText(CountsLabel(CheckProject(doc_.companies, TodayDate(), doc_.PathName())));
 }
 
 void CMainFrame::OnInitialUpdate() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/calendar.h"
+#include "check/photo_file.h"
 #include "check/thresholds.h"
 #include "check/words.h"
 #include "model/extension_fields.h"
@@ -246,6 +247,13 @@ O AssistantQualification(const Rule&, const ProjectFacts&, const CompanyFacts& c
              : O::Pass;
 }
 
+O PhotoReadable(const Rule&, const ProjectFacts& p, const CompanyFacts& c, MessageSlots& s) {
+  const std::string& path = ExtValue(c.record, xf::ChiefPhoto);
+  if (path.empty() || PhotoFileReadable(p.folder, path)) return O::Pass;
+  s.value = path;
+  return O::Hit;
+}
+
 // --- The table ---------------------------------------------------------------------
 
 constexpr char kBasisSpecific[] = "建設業法第3条第1項第2号、同法施行令第2条";
@@ -378,6 +386,10 @@ const std::array kRules = std::to_array<Rule>({
      "{会社}：監理技術者補佐「{値}」の資格が入力されていません", nullptr,
      "建設業法第26条第3項ただし書、同法施行令第28条", 5, ExtRef(xf::AssistantQualification),
      AssistantQualification},
+    {"photo.unreadable", S::Notice, C::Both, "技術者の写真",
+     "{会社}：技術者の写真「{値}」が見つからないか、写真（JPEG・PNG）として読めません"
+     "（工事担当技術者台帳の写真貼付欄は空欄のまま印刷されます）",
+     nullptr, "工事担当技術者台帳（写真貼付欄）", 3, ExtRef(xf::ChiefPhoto), PhotoReadable},
 });
 
 // A message template cut into literal parts (code page 932) and slots.

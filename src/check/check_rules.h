@@ -29,6 +29,9 @@ struct ProjectFacts {
   bool important = false;             // 重要な建設工事; every public work is one
   std::int64_t subcontractTotal = 0;  // first tier's readable 契約金額
   bool hasSubcontracts = false;
+  // The project file's folder (UTF-8), which relative photo paths are read
+  // from; empty for a project without a file.
+  std::string folder;
 };
 
 // One company as the rules see it.

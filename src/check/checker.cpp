@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "check/calendar.h"
+#include "check/photo_file.h"
 #include "model/extension_fields.h"
 #include "model/fields.h"
 
@@ -30,8 +31,10 @@ ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::in
   return p;
 }
 
-CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today) {
-  const ProjectFacts project = ReadProjectFacts(companies, today);
+CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today,
+                         const std::string& projectFile) {
+  ProjectFacts project = ReadProjectFacts(companies, today);
+  if (!projectFile.empty()) project.folder = FolderOf(projectFile);
   // In pathKey order a parent is the last company seen one tier up; the map
   // finds it when the list is out of order.
   std::unordered_map<std::string_view, const CompanyRecord*> byId;

@@ -29,4 +29,6 @@ ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::in
 
 // today chooses the thresholds when the project has no 契約日 and dates the
 // licence warnings.
-CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today);
+// projectFile (UTF-8, empty for a project without a file) locates the photos.
+CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today,
+                         const std::string& projectFile = {});

@@ -2,10 +2,12 @@
 // dialog where a finding of the checks is fixed.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
+#include "entry/photo_box.h"
 #include "model/fields.h"
 
 namespace {
@@ -47,6 +49,7 @@ static QWidget* ExtBox(const EntryPage& page, const char* name) {
   if (QCheckBox* check = page.ExtCheckOf(name)) return check;
   if (OptionBoxes* options = page.ExtOptionsOf(name))
     return options->boxes.empty() ? nullptr : options->boxes.front();
+  if (PhotoBox* photo = page.ExtPhotoOf(name)) return photo->chooseButton();
   return nullptr;
 }
 

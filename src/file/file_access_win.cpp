@@ -1,4 +1,8 @@
 #include <windows.h>
+// after windows.h
+#include <fcntl.h>
+#include <io.h>
+#include <lmcons.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -158,50 +162,170 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   }
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::wstring target = Wide(path);
-  const std::wstring folder = FolderOf(target);
-  const bool replacing = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if (replacing) {
+const std::string& ThisHost() {
+  static const std::string host = [] {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!GetComputerNameW(name, &size) || size == 0) return std::string("host");
+    std::string text = Narrow(std::wstring(name, size));
+    for (char& c : text)  // it goes into file names
+      if (c == '-' || c == '/' || c == '\\' || c == ':') c = '_';
+    return text;
+  }();
+  return host;
+}
+
+long ThisProcessId() { return static_cast<long>(GetCurrentProcessId()); }
+
+std::string ThisUserName() {
+  wchar_t name[UNLEN + 1];
+  DWORD size = UNLEN + 1;
+  if (GetUserNameW(name, &size) && size > 1) return Narrow(std::wstring(name, size - 1));
+  return "user";
+}
+
+bool ProcessEnded(long pid) {
+  if (pid <= 0) return false;
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
+}
+
+bool CreateNewFile(const std::string& path, std::string_view text, bool& existed) {
+  Handle file{CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)};
+  existed = file.h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS;
+  if (file.h == INVALID_HANDLE_VALUE) return false;
+  const bool written = WriteAll(file.h, text) && file.Close();
+  if (!written) DeleteFileW(Wide(path).c_str());
+  return written;
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
+
+// Windows has no unnamed files: the output is a hidden file of the program's
+// own in the target's folder until it is committed.
+struct ReplacingFile::State {
+  std::string path;
+  std::wstring target, temp;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  int descriptor = -1;  // the C runtime's descriptor over file, made on request
+  bool finished = false, committed = false;
+
+  std::string Fail(DWORD error) const { return Failure(path, "保存できません", error); }
+  void Close() {
+    if (descriptor >= 0) {
+      _close(descriptor);  // closes file too
+    } else if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+    }
+    descriptor = -1;
+    file = INVALID_HANDLE_VALUE;
+  }
+};
+
+ReplacingFile::ReplacingFile(std::string path) : state_(std::make_unique<State>()) {
+  state_->path = std::move(path);
+}
+
+ReplacingFile::~ReplacingFile() {
+  state_->Close();
+  if (!state_->committed && !state_->temp.empty()) DeleteFileW(state_->temp.c_str());
+}
+
+int ReplacingFile::Descriptor() const {
+  State& s = *state_;
+  if (s.descriptor < 0 && s.file != INVALID_HANDLE_VALUE)
+    s.descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(s.file), _O_BINARY);
+  return s.descriptor;
+}
+
+std::string ReplacingFile::WritablePath() const { return Narrow(state_->temp); }
+
+bool ReplacingFile::Open(std::string& error) {
+  State& s = *state_;
+  s.target = Wide(s.path);
+  const std::wstring folder = FolderOf(s.target);
+  if (GetFileAttributesW(s.target.c_str()) != INVALID_FILE_ATTRIBUTES) {
     // A file another program has open for writing is reported, not replaced.
-    Handle probe{OpenForReading(target)};
+    Handle probe{OpenForReading(s.target)};
     if (probe.h == INVALID_HANDLE_VALUE) {
-      error = Failure(path, "保存できません", GetLastError());
+      error = s.Fail(GetLastError());
       return false;
     }
   }
-  std::wstring temp;
-  Handle file;
   DWORD reason = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < 100 && file.h == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = folder + L"\\.voklatu-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(attempt) + L".tmp";
-    file.h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+  for (int attempt = 0; attempt < 100 && s.file == INVALID_HANDLE_VALUE; ++attempt) {
+    s.temp = folder + L"\\.voklatu-" + Wide(ThisHost()) + L"-" +
+             std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+    // Shared, so that a writer that opens files by name reaches it.
+    s.file = CreateFileW(s.temp.c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     reason = GetLastError();
-    if (file.h == INVALID_HANDLE_VALUE && reason != ERROR_FILE_EXISTS) break;
+    if (s.file == INVALID_HANDLE_VALUE && reason != ERROR_FILE_EXISTS) break;
   }
-  if (file.h == INVALID_HANDLE_VALUE) {
-    error = Failure(path, "保存できません", reason);
+  if (s.file == INVALID_HANDLE_VALUE) {
+    s.temp.clear();
+    error = s.Fail(reason);
     return false;
   }
-  bool ok = WriteAll(file.h, bytes) && FlushFileBuffers(file.h);
-  if (!ok) reason = GetLastError();
-  if (!file.Close() && ok) ok = false, reason = GetLastError();
+  return true;
+}
+
+bool ReplacingFile::Write(std::string_view bytes, std::string& error) {
+  if (state_->file != INVALID_HANDLE_VALUE && WriteAll(state_->file, bytes)) return true;
+  error = state_->Fail(GetLastError());
+  return false;
+}
+
+std::string ReplacingFile::Tail(std::size_t n) const {
+  LARGE_INTEGER size{};
+  if (state_->file == INVALID_HANDLE_VALUE || !GetFileSizeEx(state_->file, &size)) return {};
+  std::string tail(std::min<std::size_t>(n, static_cast<std::size_t>(size.QuadPart)), '\0');
+  OVERLAPPED at{};
+  const ULONGLONG offset = static_cast<ULONGLONG>(size.QuadPart) - tail.size();
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  if (!ReadFile(state_->file, tail.data(), static_cast<DWORD>(tail.size()), &got, &at)) got = 0;
+  tail.resize(got);
+  return tail;
+}
+
+bool ReplacingFile::Finish(std::string& error) {
+  State& s = *state_;
+  if (s.finished) return true;
+  if (s.file == INVALID_HANDLE_VALUE || !FlushFileBuffers(s.file)) {
+    error = s.Fail(s.file == INVALID_HANDLE_VALUE ? ERROR_INVALID_HANDLE : GetLastError());
+    return false;
+  }
+  s.Close();
+  s.finished = true;
+  return true;
+}
+
+bool ReplacingFile::Commit(std::string& error) {
+  State& s = *state_;
+  if (!Finish(error)) return false;
+  SetFileAttributesW(s.temp.c_str(), FILE_ATTRIBUTE_NORMAL);
   // ReplaceFileW keeps the replaced file's attributes and permissions.
-  if (ok && replacing) {
-    ok = ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr);
-    if (!ok) reason = GetLastError();
+  const bool replacing = GetFileAttributesW(s.target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const bool moved = replacing ? ReplaceFileW(s.target.c_str(), s.temp.c_str(), nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                               : MoveFileExW(s.temp.c_str(), s.target.c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!moved) {
+    error = s.Fail(GetLastError());
+    return false;
   }
-  if (ok && !replacing) {
-    ok = MoveFileExW(temp.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) reason = GetLastError();
-  }
-  if (!ok) {
-    DeleteFileW(temp.c_str());
-    error = Failure(path, "保存できません", reason);
-  }
-  return ok;
+  s.committed = true;
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  ReplacingFile file(path);
+  return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
 }

@@ -1,6 +1,8 @@
 #include "model/field_hints.h"
 
 #include <array>
+#include <iterator>
+#include <string_view>
 
 #include "model/extension_fields.h"
 
@@ -193,6 +195,15 @@ constexpr ExtHint kExtHints[] = {
     {xf::ProjectBuilding, "建築一式工事のときに印を付ける（金額の基準が変わります）"},
     {xf::ProjectImportant, "公共性のある重要な建設工事（技術者の専任が要る工事）のときに印を付ける"},
 };
+
+// A name listed twice would leave its second line unseen.
+constexpr bool EachNameOnce() {
+  for (std::size_t i = 0; i < std::size(kExtHints); ++i)
+    for (std::size_t j = i + 1; j < std::size(kExtHints); ++j)
+      if (std::string_view(kExtHints[i].name) == kExtHints[j].name) return false;
+  return true;
+}
+static_assert(EachNameOnce());
 
 const char* Pick(const Hint& hint, int tier) {
   return tier != 0 && hint.sub != nullptr ? hint.sub : hint.prime;

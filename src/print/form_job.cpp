@@ -71,7 +71,7 @@ void RefreshJob(FormJob& job, CVoklatuDoc& doc) {
     case CheckList:
     case Overview: {
       const std::int32_t today = TodayDate();
-      const CheckReport report = CheckProject(doc.companies, today);
+      const CheckReport report = CheckProject(doc.companies, today, doc.PathName());
       job.list = job.printMode == CheckList
                      ? FindingsSheet(report, doc.projectName, today)
                      : OverviewSheet(doc.companies, report, doc.projectName, today);

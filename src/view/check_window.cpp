@@ -140,7 +140,7 @@ CheckWindow::CheckWindow(CVoklatuDoc& doc, CVoklatuView& view, QWidget* parent)
 }
 
 void CheckWindow::Refresh() {
-  report_ = CheckProject(doc_.companies, today());
+  report_ = CheckProject(doc_.companies, today(), doc_.PathName());
   ShowFindings();
   ShowOverview();
   const QString text = CountsLabel(report_);
@@ -219,7 +219,7 @@ void CheckWindow::OpenFinding(QTreeWidgetItem* item) {
 void CheckWindow::SaveOverviewCsv() {
   QString proposed = QStringLiteral("施工体制確認一覧表.csv");
   if (!doc_.PathName().empty()) {
-    const QFileInfo project(QFile::decodeName(QByteArray::fromStdString(doc_.PathName())));
+    const QFileInfo project(QString::fromStdString(doc_.PathName()));
     proposed = project.absoluteDir().filePath(proposed);
   }
   const QString path = UiPrompts::Current().SaveCsvFileName(this, proposed);

@@ -19,10 +19,9 @@ namespace {
 
 // Photos chosen in a dialog are stored relative to the project's folder.
 void UsePhotoFolderOf(const std::string& projectPath) {
-  PhotoBox::SetProjectFolder(
-      projectPath.empty()
-          ? QString()
-          : QFileInfo(QFile::decodeName(QByteArray::fromStdString(projectPath))).absolutePath());
+  PhotoBox::SetProjectFolder(projectPath.empty()
+                                 ? QString()
+                                 : QFileInfo(QString::fromStdString(projectPath)).absolutePath());
 }
 
 }  // namespace

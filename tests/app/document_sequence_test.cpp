@@ -3,8 +3,12 @@
 // that leaves the old file and the modified flag, and the recent-file list.
 #include "app/document_sequence.h"
 
+#ifdef _WIN32
+#include <QProcess>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QFileDialog>
@@ -194,11 +198,18 @@ class DocumentSequenceTest : public QObject {
     const QByteArray original = ReadAll(path);
     const QString lock = QString::fromStdString(LockFilePath(path.toStdString()));
     QCOMPARE(QFileInfo(lock).fileName(), QStringLiteral(".~lock.共有.vkt#"));
-    auto lockedBy = [&](const std::string& host, pid_t pid) {
+    auto lockedBy = [&](const std::string& host, long pid) {
       WriteBytes(lock, QByteArray::fromStdString("tanaka," + host + ",tanaka,18.12.2026 09:30," +
                                                  std::to_string(pid) + ";\n"));
     };
-    const pid_t alive = getppid();
+#ifdef _WIN32
+    QProcess running;  // waits for its input until the test ends
+    running.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("pause")});
+    QVERIFY(running.waitForStarted());
+    const long alive = static_cast<long>(running.processId());
+#else
+    const long alive = getppid();
+#endif
     {
       CVoklatuDoc doc;
       RecentFiles recent;
@@ -235,11 +246,20 @@ class DocumentSequenceTest : public QObject {
 
     // Another host's lock holds whatever its number; this host's lock of a
     // process that is gone is taken over without a word.
-    const pid_t gone = [] {
+    const long gone = [] {
+#ifdef _WIN32
+      QProcess child;
+      child.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+      child.waitForStarted();
+      const long pid = static_cast<long>(child.processId());
+      child.waitForFinished();
+      return pid;
+#else
       const pid_t child = fork();
       if (child == 0) _exit(0);
       waitpid(child, nullptr, 0);
-      return child;
+      return static_cast<long>(child);
+#endif
     }();
     CVoklatuDoc doc;
     RecentFiles recent;

@@ -4,7 +4,8 @@
 //   VOKLATU_GUIDE_IMAGES=DIR  writes every picture the guide shows into DIR;
 //   VOKLATU_GUIDE_SHEETS=DIR  takes the sheets exported there (NAME-1.png) into
 //                             the pictures as NAME.png, at the width of a screen;
-//   VOKLATU_GUIDE_TABLES=FILE writes the box tables (Markdown) into FILE.
+//   VOKLATU_GUIDE_TABLES=DIR  renews the tables of the guide in DIR
+//                             (docs/manual) from the program (guideTables).
 // Without them both are skipped.
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +25,8 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/voklatu_app.h"
+#include "check/check_rules.h"
+#include "check/thresholds.h"
 #include "entry/edit_box.h"
 #include "entry/entry_dialog.h"
 #include "entry/page_tables.h"
@@ -31,6 +35,7 @@
 #include "model/extension_fields.h"
 #include "model/field_hints.h"
 #include "model/sjis.h"
+#include "view/check_window.h"
 #include "view/company_tree.h"
 #include "view/fake_entry_dialogs.h"
 #include "view/voklatu_view.h"
@@ -112,6 +117,97 @@ CompanyRecord SampleCompany(int tier) {
   return {};
 }
 
+QString PageTitle(int page) {
+  static const char* const kTitles[] = {"台帳－１", "台帳－２", "台帳－３", "役割分担",
+                                        "保険・外国人等"};
+  return page >= 1 && page <= 5 ? U(kTitles[page - 1]) : QString();
+}
+
+// One section per rule of the checks: what it says, how grave, for whom,
+// where to fix it and its basis.
+QString RuleSections() {
+  QString out;
+  for (const Rule& rule : CheckRules()) {
+    QString message = U(rule.message);
+    const std::pair<const char*, QString> fills[] = {
+        {"{会社}", QStringLiteral("（会社名）")}, {"{項目}", U(rule.item)},
+        {"{金額}", QStringLiteral("（金額）")},   {"{基準}", QStringLiteral("（基準の金額）")},
+        {"{日付}", QStringLiteral("（日付）")},   {"{値}", QStringLiteral("（入力の値）")}};
+    for (const auto& [slot, text] : fills) message.replace(U(slot), text);
+    const QString kinds = rule.kinds == CompanyKind::Prime           ? QStringLiteral("元請")
+                          : rule.kinds == CompanyKind::Subcontractor ? QStringLiteral("下請")
+                                                                     : QStringLiteral("元請と下請");
+    out +=
+        QStringLiteral("### %1%2\n\n重さ：**%3**。対象：%4。直す欄：%5。\n\n> %6\n\n根拠：%7\n\n")
+            .arg(U(rule.item), HelpWindow::RuleSection(U(rule.id)), U(SeverityLabel(rule.severity)),
+                 kinds, PageTitle(rule.page), message, U(rule.basis));
+  }
+  return out;
+}
+
+QString Yen(std::int64_t yen) { return QLocale(QLocale::Japanese).toString(qlonglong(yen)) + "円"; }
+
+// The amounts of the law the checks use, by the day from which each holds.
+QString LimitTable() {
+  QString out =
+      QStringLiteral("| 金額の基準 | いつから | 金額 | 建築一式工事 |\n|---|---|---|---|\n");
+  const std::pair<const char*, std::span<const DatedLimit>> tables[] = {
+      {"下請契約の総額（特定建設業の許可・監理技術者・施工体制台帳）", SpecificLicenceLimits()},
+      {"請負代金（公共工事・重要な建設工事の技術者の専任）", FullTimeEngineerLimits()},
+      {"請負代金（これ以上は軽微な建設工事でなく、許可が要る）", MinorWorkLimits()}};
+  for (const auto& [name, table] : tables)
+    for (const DatedLimit& row : table)
+      out += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
+                 .arg(U(name),
+                      row.from == 0 ? QStringLiteral("以前から")
+                                    : QStringLiteral("%1年%2月%3日から")
+                                          .arg(row.from / 10000)
+                                          .arg(row.from / 100 % 100)
+                                          .arg(row.from % 100),
+                      Yen(row.yen), Yen(row.buildingYen));
+  return out;
+}
+
+// A generated part of the guide: the "##" section of the topic whose heading
+// holds key, and the text that replaces the section's first table (a text
+// of tables) or everything from its first "###" heading on (a text of
+// sections).
+struct GuidePart {
+  QString topic, key, text;
+};
+
+// Puts the part into the topic's text; false when the topic has no such
+// section or the section nothing to replace.
+bool ReplacePart(QString& markdown, const GuidePart& part) {
+  QStringList lines = markdown.split(QLatin1Char('\n'));
+  qsizetype start = -1;
+  for (qsizetype i = 0; i < lines.size() && start < 0; ++i)
+    if (lines[i].startsWith(QStringLiteral("## ")) && lines[i].contains(part.key)) start = i + 1;
+  if (start < 0) return false;
+  qsizetype end = start;
+  while (end < lines.size() && !lines[end].startsWith(QStringLiteral("## "))) ++end;
+  const bool sections = part.text.startsWith(QStringLiteral("### "));
+  qsizetype from = start;
+  while (from < end &&
+         !lines[from].startsWith(sections ? QStringLiteral("### ") : QStringLiteral("|")))
+    ++from;
+  if (from == end) return false;
+  qsizetype to = from;
+  if (sections) {
+    to = end;
+  } else {
+    while (to < end && lines[to].startsWith(QLatin1Char('|'))) ++to;
+  }
+  QStringList text = part.text.split(QLatin1Char('\n'));
+  if (!text.isEmpty() && text.last().isEmpty()) text.removeLast();  // the part's last line end
+  if (sections && to < lines.size()) text << QString();  // a blank line before the next "##"
+  lines.remove(from, to - from);
+  for (qsizetype i = 0; i < text.size(); ++i) lines.insert(from + i, text[i]);
+  markdown = lines.join(QLatin1Char('\n'));
+  if (!markdown.endsWith(QLatin1Char('\n'))) markdown += QLatin1Char('\n');
+  return true;
+}
+
 }  // namespace
 
 class GuidePictures : public QObject {
@@ -119,27 +215,37 @@ class GuidePictures : public QObject {
  private slots:
   void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
-  void boxTables() {
-    const QString target = qEnvironmentVariable("VOKLATU_GUIDE_TABLES");
-    if (target.isEmpty()) QSKIP("VOKLATU_GUIDE_TABLES not set");
+  // The tables of the guide that come from the program: the boxes of every
+  // entry page (their tooltips), the rules of the checks and their amounts.
+  void guideTables() {
+    const QString dir = qEnvironmentVariable("VOKLATU_GUIDE_TABLES");
+    if (dir.isEmpty()) QSKIP("VOKLATU_GUIDE_TABLES not set");
     PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));
     SubEntryDialog sub(SampleCompany(1));
-    QString out;
+    QList<GuidePart> parts;
     for (EntryDialog* dialog :
          {static_cast<EntryDialog*>(&prime), static_cast<EntryDialog*>(&sub)}) {
-      const int tier = dialog == &prime ? 0 : 1;
-      const auto tables = EntryPageTables(tier);
+      const auto tables = EntryPageTables(dialog == &prime ? 0 : 1);
       for (int p = 0; p < dialog->pageCount(); ++p) {
-        out += QStringLiteral("\n<!-- %1 %2 -->\n\n| 欄 | 入れるもの |\n|---|---|\n")
-                   .arg(dialog->helpTopic(), dialog->tabs()->tabText(p));
+        QString table = QStringLiteral("| 欄 | 入れるもの |\n|---|---|\n");
         for (const Row& row : tables[p])
           for (const auto& [name, box] : NamedBoxes(dialog->page(p), row))
-            out += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
+            table += QStringLiteral("| %1 | %2 |\n").arg(name, box->toolTip());
+        parts.push_back({dialog->helpTopic(), dialog->tabs()->tabText(p), table});
       }
     }
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(out.toUtf8());
+    const QString checks = QString::fromUtf8(HelpWindow::kChecksTopic);
+    parts.push_back({checks, QStringLiteral("金額の基準"), LimitTable()});
+    parts.push_back({checks, QStringLiteral("決まりの一覧"), RuleSections()});
+    for (const GuidePart& part : parts) {
+      QFile file(dir + QLatin1Char('/') + part.topic);
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      QString markdown = QString::fromUtf8(file.readAll());
+      file.close();
+      QVERIFY2(ReplacePart(markdown, part), qPrintable(part.topic + ": " + part.key));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(markdown.toUtf8());
+    }
   }
 
   void pictures() {
@@ -164,6 +270,11 @@ class GuidePictures : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     save(menu, QStringLiteral("company-menu.png"));
     menu->close();
+    app.mainFrame()->ShowChecks();
+    QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()->checkWindow()));
+    app.mainFrame()->checkWindow()->resize(1200, 520);
+    save(app.mainFrame()->checkWindow(), QStringLiteral("check-window.png"));
+    app.mainFrame()->checkWindow()->close();
 
     // Every page of both entry dialogs, filled from the sample.
     PrimeEntryDialog prime(Sample().projectName, SampleCompany(0));

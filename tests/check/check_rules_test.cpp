@@ -2,6 +2,10 @@
 // amounts on each side of every threshold on both sides of 2025-02-01.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
 
 #include "check/thresholds.h"
@@ -406,4 +410,51 @@ TEST(CheckRules, MessagesNameTheCompanyTheItemAndTheFigures) {
             "元請建設：下請契約の総額60,000,000円が50,000,000円以上のため、特定建設業の許可が"
             "必要です");
   EXPECT_EQ(report.findings[0].companyId, "P");
+}
+
+TEST(CheckRules, PhotoThatCannotBePrintedIsNamed) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("voklatu-photo-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder / "写真");
+  const auto write = [&](const char* name, std::string bytes) {
+    std::ofstream(
+        folder / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name))),
+        std::ios::binary)
+        << bytes;
+  };
+  write("写真/主任.png", std::string("\x89PNG\r\n\x1A\n", 8) + "rest");
+  write("写真/主任.jpg", "\xFF\xD8\xFF\xE0 rest");
+  write("写真/メモ.png", "just some text");
+  const std::u8string file = (folder / "project.vkt").u8string();
+  const std::string project(file.begin(), file.end());
+  struct Case {
+    const char* photo;
+    bool named;
+  } cases[] = {
+      {"", false},
+      {"写真/主任.png", false},
+      {"写真/主任.jpg", false},
+      {"写真/メモ.png", true},  // not a picture
+      {"写真/ない.png", true},  // gone
+      {"写真", true},           // a folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.photo);
+    auto list = Project();
+    SetExt(Company(list, "S1"), xf::ChiefPhoto, Sjis(c.photo));
+    const CheckReport report = CheckProject(list, kToday, project);
+    const auto hit = std::find_if(
+        report.findings.begin(), report.findings.end(),
+        [](const Finding& f) { return f.rule->id == std::string("photo.unreadable"); });
+    EXPECT_EQ(hit != report.findings.end(), c.named);
+    if (hit != report.findings.end()) {
+      EXPECT_EQ(hit->severity(), Severity::Notice);
+      EXPECT_NE(Utf8(hit->message).find(c.photo), std::string::npos);
+    }
+  }
+  // Without the project's file a relative path has no folder to be found in.
+  auto list = Project();
+  SetExt(Company(list, "S1"), xf::ChiefPhoto, Sjis("写真/主任.png"));
+  EXPECT_TRUE(Has(Fired(list, "S1"), "photo.unreadable"));
+  std::filesystem::remove_all(folder);
 }

@@ -78,6 +78,7 @@ class ProjectFileIo : public ::testing::Test {
   fs::path dir_;
 };
 
+#ifndef _WIN32
 // The number of a process that has ended.
 pid_t GonePid() {
   const pid_t child = ::fork();
@@ -94,6 +95,7 @@ std::string HostPart() {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') c = '_';
   return name;
 }
+#endif
 
 }  // namespace
 
@@ -281,10 +283,13 @@ TEST_F(ProjectFileIo, Utf8FileIsRefusedOrConvertedOnRequest) {
 // Saves and exports replace their file only when complete; temporary files
 // of killed processes do not pile up.
 TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSave) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows build does not remove temporaries of killed processes yet";
+#else
   const std::string gone = std::to_string(GonePid());
   const std::string alive = std::to_string(::getppid());
   const std::string host = HostPart();
-  const std::vector<std::pair<std::string, bool>> files = {
+  const std::vector<std::pair<std::string, bool> > files = {
       {".voklatu-" + host + "-" + gone + "-0.tmp", false},  // this host, process gone
       {".voklatu-" + host + "-" + alive + "-0.tmp", true},  // still running
       {".voklatu-other_host-" + gone + "-0.tmp", true},     // another host's: not ours to judge
@@ -302,6 +307,7 @@ TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSav
     if (kept) expected.push_back(name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(), expected);
+#endif
 }
 
 TEST_F(ProjectFileIo, AnOutputNotCommittedLeavesNothing) {
@@ -323,6 +329,9 @@ TEST_F(ProjectFileIo, AnOutputNotCommittedLeavesNothing) {
 // the file is always one of the two versions, whole, and temporary files of
 // killed saves go with the next save.
 TEST_F(ProjectFileIo, KilledSavesLeaveACompleteFileAndNoTemporaries) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the saving child is made with fork() and killed with SIGKILL (POSIX)";
+#else
   const std::string path = PathOf("project.vkt");
   const CVoklatuDoc::CompanyList first = sample::Project(1500);
   CVoklatuDoc::CompanyList second = first;
@@ -357,4 +366,5 @@ TEST_F(ProjectFileIo, KilledSavesLeaveACompleteFileAndNoTemporaries) {
   ASSERT_TRUE(SaveProjectFile(path, "a", first).ok);
   EXPECT_EQ(Names(), std::vector<std::string>{"project.vkt"});
   RecordProperty("temporaries_seen_after_kills", temporariesSeen);
+#endif
 }

@@ -40,7 +40,7 @@ TEST(LibraryFields, ProjectFieldsStayWithTheProject) {
   entry.text[tf::CompanyAddress] = Sjis("東京都");
   entry.text[tf::WorkName] = Sjis("前の工事");
   entry.text[tf::ContractAmount] = "1000";
-  entry.text[tf::Rank] = "A";
+  entry.text[tf::Rank] = std::string(1, 'A');  // not a literal: GCC 12 warns falsely
   entry.num[nf::PeriodFrom] = 20200101;
   entry.num[nf::License1Date] = 20180401;
   entry.num[nf::DirectLabour] = 1;

@@ -39,7 +39,7 @@ class ReplacingOutput::Sink : public QIODevice {
 };
 
 ReplacingOutput::ReplacingOutput(const QString& path)
-    : file_(QFile::encodeName(path).toStdString()), device_(std::make_unique<Sink>(file_)) {}
+    : file_(path.toStdString()), device_(std::make_unique<Sink>(file_)) {}
 
 ReplacingOutput::~ReplacingOutput() = default;
 
@@ -56,7 +56,7 @@ bool ReplacingOutput::Open(QString& error) {
 QIODevice& ReplacingOutput::Device() { return *device_; }
 
 QString ReplacingOutput::WritablePath() const {
-  return QFile::decodeName(file_.WritablePath().c_str());
+  return QString::fromStdString(file_.WritablePath());
 }
 
 bool ReplacingOutput::Finish(QString& error) {

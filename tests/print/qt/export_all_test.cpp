@@ -1,7 +1,9 @@
 #include "print/qt/export_all.h"
 
 #include <fcntl.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <unistd.h>
 #ifndef O_BINARY
 #define O_BINARY 0  // Windows opens in text mode otherwise, adding CRs
@@ -202,6 +204,9 @@ class ExportAllTest : public QObject {
   // every kind of export fails naming the file, the old files stay as they
   // were, and no partial or temporary file is left.
   void aFailedWriteLeavesTheOldFilesAndNothingPartial() {
+#ifdef _WIN32
+    QSKIP("Windows has no limit on the size of a process's files to make a write fail");
+#else
     QTemporaryDir dir;
     const QString project = SaveSample(dir);
     QVERIFY(!project.isEmpty());
@@ -258,6 +263,7 @@ class ExportAllTest : public QObject {
       QCOMPARE(found, expected);
       for (const QString& name : c.files) QCOMPARE(ReadAll(QDir(c.folder).filePath(name)), "old");
     }
+#endif
   }
 
   void refusedProjectFile() {

@@ -2,7 +2,9 @@
 // Ctrl+P printing the form chosen last with the current data.
 #include "print/qt/print_jobs.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -495,6 +497,9 @@ void PrintJobsTest::pageSetupShowsTheSheetsPaper() {
 // fails part-way (files may grow to 2 KB only, as on a full disk) is named
 // and leaves the old file; a complete one replaces it, with nothing beside.
 void PrintJobsTest::printToAFileReplacesItOnlyWhenComplete() {
+#ifdef _WIN32
+  QSKIP("Windows has no limit on the size of a process's files to make a write fail");
+#else
   Project p;
   FakePrompts prompts;
   PdfPresenter presenter(dir_.path());
@@ -539,6 +544,7 @@ void PrintJobsTest::printToAFileReplacesItOnlyWhenComplete() {
   const QByteArray pdf = written.readAll();
   QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
   QCOMPARE(QDir(dir_.filePath("printed")).entryList(all), QStringList{"chart.pdf"});
+#endif
 }
 
 QTEST_MAIN(PrintJobsTest)

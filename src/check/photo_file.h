@@ -1,0 +1,9 @@
+#pragma once
+// Whether an engineer's photo can be printed: the file exists and begins as a
+// JPEG or PNG file does. Paths are UTF-8 for folders and code page 932 for
+// the stored photo path (relative to the folder, or absolute).
+#include <string>
+
+bool PhotoFileReadable(const std::string& folder, const std::string& cp932Path);
+// The folder of a file (UTF-8).
+std::string FolderOf(const std::string& file);

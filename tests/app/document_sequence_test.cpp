@@ -393,8 +393,7 @@ class DocumentSequenceTest : public QObject {
     WriteBytes(shared, ProjectBytes("共有工事", "共有元請"));
     const QByteArray theirs = ReadAll(shared);
     WriteBytes(QString::fromStdString(LockFilePath(shared.toStdString())),
-               QByteArray::fromStdString("tanaka," + ThisHost() + ",tanaka,18.12.2026 09:30," +
-                                         std::to_string(getppid()) + ";\n"));
+               "tanaka,other-host,tanaka,18.12.2026 09:30,1;\n");  // another PC holds it
     prompts.fileNames.push_back(shared);
     QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
     QVERIFY2(prompts.messages.last().contains(QStringLiteral("tanaka")) &&

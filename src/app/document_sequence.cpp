@@ -156,8 +156,18 @@ bool DocumentSequence::SaveForOlderRelease(QWidget* parent) {
         QStringLiteral("開いている工事のファイルには保存できません。別の名前を指定して下さい。"));
     return false;
   }
-  const FileResult result = SaveProjectFile(LocalPath(path), AsWrittenText(doc_.projectName),
+  // A project another window or person has open is not written over, as by 保存.
+  const std::string local = LocalPath(path);
+  LockHolder holder;
+  const LockState lock = TakeProjectLock(local, holder);
+  if (lock == LockState::HeldByOther) {
+    UiPrompts::Current().Message(parent,
+                                 HolderText(path, holder) + QStringLiteral("\n保存できません。"));
+    return false;
+  }
+  const FileResult result = SaveProjectFile(local, AsWrittenText(doc_.projectName),
                                             WithoutExtensionFields(doc_.companies));
+  if (lock == LockState::Taken) ReleaseProjectLock(local);  // the copy is not kept open
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
-#include <algorithm>
 
 #include "app/ui_prompts.h"
 #include "model/sjis.h"
+#include "print/qt/photo_image.h"
 #include "view/dialog_units.h"
 
 namespace {
@@ -93,13 +93,7 @@ void PhotoBox::Refresh() {
     return;
   }
   const QString file = AbsolutePath(path_);
-  QImageReader reader(file);
-  reader.setAutoTransform(true);
-  // Decoded small: a large camera photo is more than the reader takes at full size.
-  const int side = 2 * std::max(choose_->iconSize().width(), choose_->iconSize().height());
-  if (reader.size().width() > side || reader.size().height() > side)
-    reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
-  const QImage image = reader.read();
+  const QImage image = ReadPhoto(file, choose_->iconSize() * 2);
   choose_->setIcon(image.isNull() ? QIcon()
                                   : QIcon(QPixmap::fromImage(
                                         image.scaled(choose_->iconSize() * 2, Qt::KeepAspectRatio,

@@ -387,6 +387,19 @@ class DocumentSequenceTest : public QObject {
     const QByteArray own = ReadAll(project.path);
     QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
     QCOMPARE(ReadAll(project.path), own);
+    // Nor over a project another program has open; the copy itself is left unlocked.
+    QVERIFY(!QFile::exists(QString::fromStdString(LockFilePath((copy + ".vkt").toStdString()))));
+    const QString shared = dir_->filePath(QStringLiteral("共有.vkt"));
+    WriteBytes(shared, ProjectBytes("共有工事", "共有元請"));
+    const QByteArray theirs = ReadAll(shared);
+    WriteBytes(QString::fromStdString(LockFilePath(shared.toStdString())),
+               "tanaka,other-host,tanaka,18.12.2026 09:30,1;\n");  // another PC holds it
+    prompts.fileNames.push_back(shared);
+    QVERIFY(!project.sequence.SaveForOlderRelease(nullptr));
+    QVERIFY2(prompts.messages.last().contains(QStringLiteral("tanaka")) &&
+                 prompts.messages.last().endsWith(QStringLiteral("保存できません。")),
+             qPrintable(prompts.messages.last()));
+    QCOMPARE(ReadAll(shared), theirs);
   }
 
   void recentFilesKeepFourNewestFirstBetweenRuns() {

@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QImage>
-#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "model/sjis.h"
+#include "print/qt/photo_image.h"
 
 namespace {
 
@@ -156,18 +156,14 @@ void PainterCanvas::Oval(int x, int y, int w, int h) {
 }
 
 void PainterCanvas::Image(int x, int y, int w, int h, const std::string& path) {
-  // Turned as the camera held it (as the entry page's thumbnail shows it), and
-  // decoded at the size it is drawn: a photo of a 48-megapixel camera is more
-  // than the image reader takes at full size.
-  QImageReader reader(QDir(imageFolder_).filePath(QString::fromStdString(Utf8(path))));
-  reader.setAutoTransform(true);
-  QSizeF size = reader.size();
+  const QString file = QDir(imageFolder_).filePath(QString::fromStdString(Utf8(path)));
+  QSizeF size = PhotoSize(file);
   if (size.isEmpty()) return;
-  if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
   const QRectF box = QRectF(QPointF(x, -y), QPointF(x + w, -(y + h))).normalized();
   size.scale(box.size(), Qt::KeepAspectRatio);
   const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
-  // Pixels of the device, and never fewer than 300 dpi for a printer or PDF.
+  // Decoded at the pixels of the device, never fewer than 300 dpi for a
+  // printer or PDF: a large camera photo is more than a whole decode takes.
   constexpr double kMinimumDpi = 300.0 / 1440;  // pixels per twip
   const QSize pixels = painter_.transform()
                            .mapRect(target)
@@ -175,13 +171,7 @@ void PainterCanvas::Image(int x, int y, int w, int h, const std::string& path) {
                            .expandedTo(target.size() * kMinimumDpi)
                            .toSize()
                            .expandedTo({1, 1});
-  QSize decoded = reader.size();
-  decoded.scale(reader.transformation() & QImageIOHandler::TransformationRotate90
-                    ? pixels.transposed()
-                    : pixels,
-                Qt::KeepAspectRatio);
-  if (decoded.width() < reader.size().width()) reader.setScaledSize(decoded.expandedTo({1, 1}));
-  const QImage image = reader.read();
+  const QImage image = ReadPhoto(file, pixels);
   if (image.isNull()) return;
   painter_.save();
   painter_.setRenderHint(QPainter::SmoothPixmapTransform);

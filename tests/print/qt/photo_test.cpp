@@ -67,9 +67,9 @@ class PhotoTest : public QObject {
       QVERIFY2(page.pixelColor(Px(5250, y)) != QColor(Qt::red), qPrintable(QString::number(y)));
   }
 
-  // A photo larger than the image reader decodes at full size (8000 x 6000,
-  // a 48-megapixel phone) prints, and one stored on its side with its EXIF
-  // orientation prints upright, as its thumbnail shows it.
+  // A photo larger than the image reader decodes at full size by default
+  // (8000 x 6000, a 48-megapixel phone; a 6000 x 6000 PNG) prints, and one stored on its side with
+  // its EXIF orientation prints upright, as its thumbnail shows it.
   void cameraPhotosPrintUprightAndAtAnySize() {
     QImage sideways(200, 100, QImage::Format_RGB32);  // stored lying, blue on the left
     sideways.fill(Qt::red);
@@ -82,9 +82,14 @@ class PhotoTest : public QObject {
     QImage large(8000, 6000, QImage::Format_RGB32);
     large.fill(Qt::green);
     QVERIFY(large.save(dir_.filePath(QStringLiteral("large.jpg")), "JPG", 10));
-    large = QImage();
+    QImage largePng(6000, 6000, QImage::Format_RGB32);  // a PNG is decoded only whole
+    largePng.fill(Qt::green);
+    QVERIFY(largePng.save(dir_.filePath(QStringLiteral("large.png"))));
+    large = largePng = QImage();
     CVoklatuDoc::CompanyList companies = {Company("1", "0", 0, "turned.jpg"),
-                                          Company("2", "1", 1, "large.jpg")};
+                                          Company("2", "1", 1, "large.jpg"),
+                                          Company("3", "2", 2, "large.png")};
+    companies.back().pathKey = "1/2/3";
     const QString project = dir_.filePath(QStringLiteral("camera.vkt"));
     QVERIFY(SaveProjectFile(project.toStdString(), "P", companies).ok);
     ExportRequest request;
@@ -107,6 +112,7 @@ class PhotoTest : public QObject {
     QCOMPARE(page.pixelColor(Px(1500, 3230)), QColor(Qt::white));
     // The first tier's frame (x 4400..6100, y 2350..4050) holds the large photo.
     QVERIFY(near(page.pixelColor(Px(5250, 3200)), Qt::green));
+    QVERIFY(near(page.pixelColor(Px(8350, 3200)), Qt::green));  // the second tier's frame
   }
 };
 

@@ -186,7 +186,10 @@ void CMainFrame::ShowChecks() {
 }
 
 void CMainFrame::UpdateCheckCounts() {
-  checkCounts_->setText(CountsLabel(CheckProject(doc_.companies, TodayDate(), doc_.PathName())));
+  // A window before its first project has nothing to check.
+  checkCounts_->setText(CountsLabel(
+      doc_.companies.empty() ? CheckReport{}
+                             : CheckProject(doc_.companies, TodayDate(), doc_.PathName())));
 }
 
 void CMainFrame::OnInitialUpdate() {

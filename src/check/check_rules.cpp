@@ -247,6 +247,11 @@ O AssistantQualification(const Rule&, const ProjectFacts&, const CompanyFacts& c
              : O::Pass;
 }
 
+// Of the project as a whole: the checker itself reports it (no company runs it).
+O NeverForACompany(const Rule&, const ProjectFacts&, const CompanyFacts&, MessageSlots&) {
+  return O::Pass;
+}
+
 O PhotoReadable(const Rule&, const ProjectFacts& p, const CompanyFacts& c, MessageSlots& s) {
   const std::string& path = ExtValue(c.record, xf::ChiefPhoto);
   if (path.empty() || PhotoFileReadable(p.folder, path)) return O::Pass;
@@ -386,6 +391,9 @@ const std::array kRules = std::to_array<Rule>({
      "{会社}：監理技術者補佐「{値}」の資格が入力されていません", nullptr,
      "建設業法第26条第3項ただし書、同法施行令第28条", 5, ExtRef(xf::AssistantQualification),
      AssistantQualification},
+    {"project.prime", S::Error, C::Nobody, "元請会社",
+     "工事に元請会社がありません（元請会社の行がないと、ほかの決まりも確かめられません）", nullptr,
+     kBasisLedger, 1, NameRef(), NeverForACompany},
     {"photo.unreadable", S::Notice, C::Both, "技術者の写真",
      "{会社}：技術者の写真「{値}」が見つからないか、写真（JPEG・PNG）として読めません"
      "（工事担当技術者台帳の写真貼付欄は空欄のまま印刷されます）",

@@ -77,5 +77,12 @@ CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t
       ++report.counts[static_cast<int>(rule.severity)];
     }
   }
+  // A project without its prime contractor passes no rule of the prime's: it
+  // must not pass as clean.
+  if (project.prime == nullptr) {
+    const Rule& rule = *FindRule("project.prime");
+    report.findings.push_back({&rule, "-", "", 0, FindingMessage(rule, false, "", {})});
+    ++report.counts[static_cast<int>(rule.severity)];
+  }
   return report;
 }

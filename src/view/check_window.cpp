@@ -210,6 +210,12 @@ const Finding* CheckWindow::FindingOf(const QTreeWidgetItem* item) const {
 void CheckWindow::OpenFinding(QTreeWidgetItem* item) {
   const Finding* finding = FindingOf(item);
   if (finding == nullptr) return;
+  if (finding->rule->kinds == CompanyKind::Nobody) {  // of the whole project: no company to open
+    UiPrompts::Current().Message(
+        this, QStringLiteral("元請会社がないため、開く欄がありません。工事のファイルを確かめるか、"
+                             "新規作成で元請会社から入力し直して下さい。"));
+    return;
+  }
   const EntryBox at{finding->rule->page, finding->rule->box};
   const std::string companyId = finding->companyId;  // the report is rebuilt by the edit
   if (!view_.EditCompanyAt(companyId, at))

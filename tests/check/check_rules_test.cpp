@@ -25,7 +25,9 @@ TEST(CheckRules, TableEntriesAreComplete) {
     SCOPED_TRACE(rule.id);
     EXPECT_TRUE(ids.insert(rule.id).second);
     EXPECT_EQ(FindRule(rule.id), &rule);
-    EXPECT_NE(std::string(rule.message).find("{会社}"), std::string::npos);
+    // A rule of the whole project names no company.
+    EXPECT_EQ(std::string(rule.message).find("{会社}") != std::string::npos,
+              rule.kinds != CompanyKind::Nobody);
     EXPECT_FALSE(std::string(rule.basis).empty());
     EXPECT_FALSE(std::string(rule.item).empty());
     EXPECT_GE(rule.page, 1);
@@ -410,6 +412,21 @@ TEST(CheckRules, MessagesNameTheCompanyTheItemAndTheFigures) {
             "元請建設：下請契約の総額60,000,000円が50,000,000円以上のため、特定建設業の許可が"
             "必要です");
   EXPECT_EQ(report.findings[0].companyId, "P");
+}
+
+TEST(CheckRules, AProjectWithoutItsPrimeContractorIsNoCleanProject) {
+  const auto prime = [](const CheckReport& r) {
+    return std::count_if(r.findings.begin(), r.findings.end(), [](const Finding& f) {
+      return f.rule->id == std::string("project.prime");
+    });
+  };
+  EXPECT_EQ(prime(CheckProject({}, kToday)), 1);
+  auto list = Project();
+  EXPECT_EQ(prime(CheckProject(list, kToday)), 0);
+  list.pop_front();  // the prime contractor's line deleted by hand
+  const CheckReport report = CheckProject(list, kToday);
+  EXPECT_EQ(prime(report), 1);
+  EXPECT_GE(report.Count(Severity::Error), 1);
 }
 
 TEST(CheckRules, PhotoThatCannotBePrintedIsNamed) {

@@ -134,6 +134,9 @@ void EntryBoxesTest::pasteKeepsWhatFits() {
     sized.setCursorPosition(cursor);
   QGuiApplication::clipboard()->setText(pasted);
   sized.paste();
+  // Leave the clipboard empty: a program that owns it at exit hands it to the
+  // system first, which under Wine can keep the test from ending.
+  QGuiApplication::clipboard()->clear();
   QTEST(sized.text(), "after");
   QFETCH(bool, told);
   QCOMPARE(notices.size(), told ? 1 : 0);  // one note for one paste

@@ -36,6 +36,20 @@ class PhotoTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
+  // Page 1 of the engineers' ledger of the companies, saved as NAME.vkt in
+  // the test's folder and exported from that file as PNG; null on failure.
+  QImage LedgerPage(const QString& name, const CVoklatuDoc::CompanyList& companies) {
+    const QString project = dir_.filePath(name + QStringLiteral(".vkt"));
+    if (!SaveProjectFile(project.toStdString(), "P", companies).ok) return QImage();
+    ExportRequest request;
+    request.output = dir_.filePath(name + QStringLiteral(".png"));
+    request.form = QStringLiteral("engineers");
+    request.format = QStringLiteral("png");
+    request.projectFile = project;
+    if (RunExport(request) != 0) return QImage();
+    return QImage(dir_.filePath(name + QStringLiteral("-1.png")));
+  }
+
  private slots:
   void photoIsPrintedIntoTheFrameAndAMissingOneLeavesIt() {
     QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("写真")));
@@ -44,16 +58,7 @@ class PhotoTest : public QObject {
     QVERIFY(photo.save(dir_.filePath(QStringLiteral("写真/主任.png"))));
     CVoklatuDoc::CompanyList companies = {Company("1", "0", 0, "写真/主任.png"),
                                           Company("2", "1", 1, "写真/ない.png")};
-    const QString project = dir_.filePath(QStringLiteral("工事.vkt"));
-    QVERIFY(SaveProjectFile(project.toStdString(), "P", companies).ok);
-
-    ExportRequest request;
-    request.output = dir_.filePath(QStringLiteral("ledger.png"));
-    request.form = QStringLiteral("engineers");
-    request.format = QStringLiteral("png");
-    request.projectFile = project;
-    QCOMPARE(RunExport(request), 0);
-    const QImage page(dir_.filePath(QStringLiteral("ledger-1.png")));
+    const QImage page = LedgerPage(QStringLiteral("ledger"), companies);
     QVERIFY(!page.isNull());
 
     // The prime's frame spans x 1300..3000, y 2380..4080 twips: the photo is
@@ -90,15 +95,7 @@ class PhotoTest : public QObject {
                                           Company("2", "1", 1, "large.jpg"),
                                           Company("3", "2", 2, "large.png")};
     companies.back().pathKey = "1/2/3";
-    const QString project = dir_.filePath(QStringLiteral("camera.vkt"));
-    QVERIFY(SaveProjectFile(project.toStdString(), "P", companies).ok);
-    ExportRequest request;
-    request.output = dir_.filePath(QStringLiteral("camera.png"));
-    request.form = QStringLiteral("engineers");
-    request.format = QStringLiteral("png");
-    request.projectFile = project;
-    QCOMPARE(RunExport(request), 0);
-    const QImage page(dir_.filePath(QStringLiteral("camera-1.png")));
+    const QImage page = LedgerPage(QStringLiteral("camera"), companies);
     QVERIFY(!page.isNull());
     // Upright the photo is 100 x 200, blue on top: in the prime's frame
     // (x 1300..3000, y 2380..4080) it is narrower than the frame, blue above red.

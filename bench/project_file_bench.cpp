@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "../tests/file/sample_project.h"
@@ -30,15 +31,38 @@ void SetBytes(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(Bytes().size()) / 1e6;
 }
 
+// Frees what one iteration made, while the timer is paused. glibc leaves
+// part of freeing many small blocks (merging them) to the next large
+// allocation, which would charge the next iteration for this free: one large
+// allocation here has that done now.
+template <class T>
+void FreeUntimed(benchmark::State& state, std::unique_ptr<T>& made) {
+  state.PauseTiming();
+  made.reset();
+  void* large = std::malloc(64 * 1024);
+  benchmark::DoNotOptimize(large);
+  std::free(large);
+  state.ResumeTiming();
+}
+
 // Parsing only: freeing the records afterwards is not timed (it is measured
 // separately by BM_ReadAndFreeProject).
 void BM_ReadProject(benchmark::State& state) {
   for (auto _ : state) {
     auto result = std::make_unique<ProjectReadResult>(ParseProjectFile(Bytes()));
     benchmark::DoNotOptimize(result->companies.size());
-    state.PauseTiming();
-    result.reset();
-    state.ResumeTiming();
+    FreeUntimed(state, result);
+  }
+  SetBytes(state);
+}
+
+// A copy of the records the reading gives: what making them costs without
+// any parsing, the floor for a reader of this record layout.
+void BM_CopyRecords(benchmark::State& state) {
+  for (auto _ : state) {
+    auto copy = std::make_unique<CVoklatuDoc::CompanyList>(Companies());
+    benchmark::DoNotOptimize(copy->size());
+    FreeUntimed(state, copy);
   }
   SetBytes(state);
 }
@@ -85,7 +109,7 @@ void BM_ReadPerRawScan(benchmark::State& state) {
     auto result = std::make_unique<ProjectReadResult>(ParseProjectFile(bytes));
     benchmark::DoNotOptimize(result->companies.size());
     const Clock::time_point t2 = Clock::now();
-    result.reset();
+    FreeUntimed(state, result);
     scan += t1 - t0;
     read += t2 - t1;
   }
@@ -98,5 +122,6 @@ void BM_ReadPerRawScan(benchmark::State& state) {
 BENCHMARK(BM_ReadPerRawScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndFreeProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawScan)->Unit(benchmark::kMillisecond);

@@ -119,17 +119,29 @@ void ParseExtensionFields(FieldCutter& cutter, CompanyRecord& record, int& bad) 
   }
 }
 
+// What reading a line gave besides the record.
+struct LineRead {
+  int fields = 0;                        // the line held (extension fields not counted)
+  int badExt = 0;                        // extension fields dropped
+  std::string_view companyId, parentId;  // as in the line
+};
+
 // Fills a fresh record from one line; fields missing from a short line stay
-// empty or zero. Returns the number of fields the line held (extension
-// fields not counted).
-int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended, int& badExt,
-                     ReadChecks& checks) {
+// empty or zero.
+LineRead ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended,
+                          ReadChecks& checks) {
+  LineRead read;
   FieldCutter cutter(line);
   std::string_view field;
   ForEachField(
       record,
       [&](std::string& text) {
-        if (cutter.Next(field)) text = std::string(field);  // constructing beats assign
+        if (!cutter.Next(field)) return;
+        if (cutter.count == 1) read.companyId = field;
+        if (cutter.count == 2) read.parentId = field;
+        // A fresh record's texts are empty: only the others are set, and
+        // constructing beats assigning.
+        if (!field.empty()) text = std::string(field);
       },
       [&](std::int32_t& number) {
         if (!cutter.Next(field)) return;
@@ -138,12 +150,13 @@ int ParseCompanyLine(std::string_view line, CompanyRecord& record, bool extended
       });
   if (extended) {
     if (cutter.Next(field)) record.pathKey = std::string(field);
-    const int count = cutter.count;
-    ParseExtensionFields(cutter, record, badExt);
-    return count;
+    read.fields = cutter.count;
+    ParseExtensionFields(cutter, record, read.badExt);
+    return read;
   }
   if (cutter.Rest(field)) record.pathKey = std::string(field);
-  return cutter.count;
+  read.fields = cutter.count;
+  return read;
 }
 
 // A version-130 file holds no usable codes and sub-codes: each qualification
@@ -279,16 +292,15 @@ ProjectReadResult ParseProjectFile(std::string_view bytes) {
     ++lineNumber;
     if (line.empty()) continue;  // never written; carries no company
     CompanyRecord& record = result.companies.emplace_back();
-    int badExt = 0;
-    const int fields = ParseCompanyLine(line, record, extended, badExt, checks);
-    if (fields < kFieldsPerLine && ++shortLines <= kMaxShortLineWarnings)
-      result.warnings.push_back(ShortLineWarning(lineNumber, fields));
-    if (badExt > 0 && ++badExtLines <= kMaxShortLineWarnings)
-      result.warnings.push_back(BadExtensionWarning(lineNumber, badExt));
-    checks.EndLine(lineNumber, record, result.warnings);
+    const LineRead read = ParseCompanyLine(line, record, extended, checks);
+    if (read.fields < kFieldsPerLine && ++shortLines <= kMaxShortLineWarnings)
+      result.warnings.push_back(ShortLineWarning(lineNumber, read.fields));
+    if (read.badExt > 0 && ++badExtLines <= kMaxShortLineWarnings)
+      result.warnings.push_back(BadExtensionWarning(lineNumber, read.badExt));
+    checks.EndLine(lineNumber, record, read.companyId, read.parentId, result.warnings);
     if (result.formatVersion == kOldFormatVersion) ConvertFrom130(record);
   }
-  checks.Finish(result.companies, result.warnings);
+  checks.Finish(result.warnings);
   if (shortLines > kMaxShortLineWarnings)
     result.warnings.push_back(MoreShortLinesWarning(shortLines - kMaxShortLineWarnings));
   return result;

@@ -34,9 +34,8 @@ void ReadChecks::Rewritten(int column, std::string_view field, std::int32_t valu
   line_.push_back({column, Shown(field), value});
 }
 
-void ReadChecks::EndLine(int lineNumber, const CompanyRecord& record,
-                         std::vector<std::string>& warnings) {
-  lineNumbers_.push_back(lineNumber);
+void ReadChecks::EndLine(int lineNumber, const CompanyRecord& record, std::string_view companyId,
+                         std::string_view parentId, std::vector<std::string>& warnings) {
   std::string tierText;
   bool tierRewritten = false;
   std::string numbers;
@@ -58,66 +57,61 @@ void ReadChecks::EndLine(int lineNumber, const CompanyRecord& record,
     warnings.push_back(Number(lineNumber) + Sjis("行目の数値の項目のうち、") + numbers +
                        Sjis("として読み込みました。"));
   }
-  if (tierRewritten || record.tier < 0 || record.tier > kMaxTier) {
-    tierWarned_.push_back(true);
+  const bool tierWarned = tierRewritten || record.tier < 0 || record.tier > kMaxTier;
+  lines_.push_back({companyId, parentId, lineNumber, record.tier, tierWarned});
+  if (tierWarned) {
     if (++tierLines_ <= kMaxLineWarnings)
       warnings.push_back(Number(lineNumber) + Sjis("行目の階層「") +
                          (tierRewritten ? tierText : Number(record.tier)) +
                          Sjis("」は0から4の数値ではありません。") + Number(record.tier) +
                          Sjis("として読み込みました。"));
-  } else {
-    tierWarned_.push_back(false);
   }
 }
 
 void ReadChecks::RepeatedIds(
-    const std::vector<const CompanyRecord*>& records,
     const std::unordered_map<std::size_t, std::vector<std::size_t>>& repeats,
     std::vector<std::string>& warnings) {
-  for (std::size_t i = 0; i < records.size() && i < lineNumbers_.size(); ++i) {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto repeat = repeats.find(i);
     if (repeat == repeats.end() || ++repeatedIds_ > kMaxLineWarnings) continue;
-    std::string lines = Number(lineNumbers_[i]);
-    for (std::size_t other : repeat->second) lines += Sjis("、") + Number(lineNumbers_[other]);
-    warnings.push_back(Sjis("会社番号「") + Shown(records[i]->companyId) + Sjis("」を") +
+    std::string lines = Number(lines_[i].number);
+    for (std::size_t other : repeat->second) lines += Sjis("、") + Number(lines_[other].number);
+    warnings.push_back(Sjis("会社番号「") + Shown(lines_[i].companyId) + Sjis("」を") +
                        Number(static_cast<long long>(repeat->second.size()) + 1) +
                        Sjis("社が持っています（") + lines +
                        Sjis("行目）。印刷ではそれぞれ別の会社として扱います。"));
   }
 }
 
-void ReadChecks::Finish(const CVoklatuDoc::CompanyList& companies,
-                        std::vector<std::string>& warnings) {
+void ReadChecks::Finish(std::vector<std::string>& warnings) {
   std::unordered_map<std::string_view, std::size_t> indexOfId;
-  indexOfId.reserve(companies.size());
-  std::vector<const CompanyRecord*> records;
-  records.reserve(companies.size());
+  indexOfId.reserve(lines_.size());
   std::unordered_map<std::size_t, std::vector<std::size_t>> repeats;  // by the first holder
-  for (const CompanyRecord& c : companies) {
-    const auto [first, fresh] = indexOfId.emplace(c.companyId, records.size());
-    if (!fresh && !c.companyId.empty()) repeats[first->second].push_back(records.size());
-    records.push_back(&c);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto [first, fresh] = indexOfId.emplace(lines_[i].companyId, i);
+    if (!fresh && !lines_[i].companyId.empty()) repeats[first->second].push_back(i);
   }
-  RepeatedIds(records, repeats, warnings);
+  RepeatedIds(repeats, warnings);
   // In the written order the parent is the last company met one tier up; only
   // the other lines are looked up.
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::array<std::size_t, kMaxTier + 1> lastAtTier;
   lastAtTier.fill(kNone);
-  for (std::size_t i = 0; i < records.size() && i < lineNumbers_.size(); ++i) {
-    const int tier = records[i]->tier;
-    const bool inOrder = tier >= 1 && tier <= kMaxTier && lastAtTier[tier - 1] != kNone &&
-                         records[lastAtTier[tier - 1]]->companyId == records[i]->parentId;
-    if (tier >= 0 && tier <= kMaxTier) lastAtTier[tier] = i;
-    if (inOrder || tierWarned_[i]) continue;
-    const auto parent = indexOfId.find(records[i]->parentId);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    const bool inOrder = line.tier >= 1 && line.tier <= kMaxTier &&
+                         lastAtTier[line.tier - 1] != kNone &&
+                         lines_[lastAtTier[line.tier - 1]].companyId == line.parentId;
+    if (line.tier >= 0 && line.tier <= kMaxTier) lastAtTier[line.tier] = i;
+    if (inOrder || line.tierWarned) continue;
+    const auto parent = indexOfId.find(line.parentId);
     if (parent == indexOfId.end() || parent->second == i) continue;
-    const CompanyRecord& p = *records[parent->second];
-    if (records[i]->tier == p.tier + 1) continue;
+    const Line& p = lines_[parent->second];
+    if (line.tier == p.tier + 1) continue;
     if (++tierLines_ <= kMaxLineWarnings)
-      warnings.push_back(Number(lineNumbers_[i]) + Sjis("行目の階層") + Number(records[i]->tier) +
-                         Sjis("は、親会社（") + Number(lineNumbers_[parent->second]) +
-                         Sjis("行目）の階層") + Number(p.tier) + Sjis("の一つ下ではありません。"));
+      warnings.push_back(Number(line.number) + Sjis("行目の階層") + Number(line.tier) +
+                         Sjis("は、親会社（") + Number(p.number) + Sjis("行目）の階層") +
+                         Number(p.tier) + Sjis("の一つ下ではありません。"));
   }
   if (repeatedIds_ > kMaxLineWarnings)
     warnings.push_back(Sjis("ほかにも複数の会社が持つ会社番号が") +

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/voklatu_doc.h"
+#include "model/company_record.h"
 
 // Whether the writer writes value as exactly this text.
 bool WrittenAsRead(std::string_view field, std::int32_t value);
@@ -21,11 +21,14 @@ class ReadChecks {
   // A number field of the line being read (column from 1; 3 is the tier)
   // whose text is not the number read from it.
   void Rewritten(int column, std::string_view field, std::int32_t value);
-  // Ends the line that gave record.
-  void EndLine(int lineNumber, const CompanyRecord& record, std::vector<std::string>& warnings);
-  // After the last line: the tiers against their parents, and the counts of
-  // the lines not described.
-  void Finish(const CVoklatuDoc::CompanyList& companies, std::vector<std::string>& warnings);
+  // Ends the line that gave record. The record's numbers are kept as views,
+  // which must stay valid until Finish (the file's bytes do): the later
+  // checks then read a small table instead of every record again.
+  void EndLine(int lineNumber, const CompanyRecord& record, std::string_view companyId,
+               std::string_view parentId, std::vector<std::string>& warnings);
+  // After the last line: the company numbers held twice, the tiers against
+  // their parents, and the counts of the lines not described.
+  void Finish(std::vector<std::string>& warnings);
 
  private:
   struct Field {
@@ -33,12 +36,16 @@ class ReadChecks {
     std::string text;
     std::int32_t value;
   };
-  void RepeatedIds(const std::vector<const CompanyRecord*>& records,
-                   const std::unordered_map<std::size_t, std::vector<std::size_t>>& repeats,
+  struct Line {
+    std::string_view companyId, parentId;
+    int number;  // in the file
+    std::int32_t tier;
+    bool tierWarned;  // its tier is named already
+  };
+  void RepeatedIds(const std::unordered_map<std::size_t, std::vector<std::size_t>>& repeats,
                    std::vector<std::string>& warnings);
 
-  std::vector<Field> line_;       // the current line's rewritten numbers
-  std::vector<int> lineNumbers_;  // of every record read
-  std::vector<bool> tierWarned_;  // of every record read: its tier is named already
+  std::vector<Field> line_;  // the current line's rewritten numbers
+  std::vector<Line> lines_;  // every record read
   int numberLines_ = 0, tierLines_ = 0, repeatedIds_ = 0;
 };

@@ -27,7 +27,7 @@ const CompanySearch& Library() {
       entries.push_back(
           {i, Utf8(r.name),
            std::string(kCities[i % 5]) + "丸の内一丁目２番" + std::to_string(i) + "号",
-           r.text[tf::License1Trades]});
+           std::string(r.text[tf::License1Trades])});
     }
     CompanySearch s;
     s.Assign(std::move(entries));

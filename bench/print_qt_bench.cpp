@@ -33,7 +33,7 @@ CompanyRecord Filled(const std::string& id, const std::string& parent, int tier)
   r.parentId = parent;
   r.tier = tier;
   r.name = Sjis("株式会社ヴォクラ建設工業");
-  for (std::string& t : r.text) t = Sjis("東京都千代田区丸の内一丁目");
+  for (int i = 0; i < kTextFieldCount; ++i) r.text[i] = Sjis("東京都千代田区丸の内一丁目");
   r.text[1] = "1100000000000000000000000001";
   for (std::int32_t& n : r.num) n = 1;
   for (int k : {3, 6, 7, 8, 9}) r.num[k] = 20240401;

@@ -61,8 +61,9 @@ std::string Licences(const CompanyRecord& r) {
     if (!HasLicenceRow(r, l)) continue;
     if (!out.empty()) out += " / ";
     out += Choice(r, l.authority) + Choice(r, l.licenceClass);
-    if (!r.text[l.bracket].empty()) out += "(" + r.text[l.bracket] + ")";
-    if (!r.text[l.number].empty()) out += Word("第") + r.text[l.number] + Word("号");
+    if (!r.text[l.bracket].empty()) out.append("(").append(r.text[l.bracket]).append(")");
+    if (!r.text[l.number].empty())
+      out.append(Word("第")).append(r.text[l.number]).append(Word("号"));
   }
   return out;
 }
@@ -81,11 +82,11 @@ std::string Expiries(const CompanyRecord& r) {
 std::string Amount(const CompanyRecord& r) {
   const YenAmount amount = ParseYen(r.text[tf::ContractAmount]);
   if (amount.status == AmountStatus::Read) return YenText(amount.yen);
-  return r.text[tf::ContractAmount];  // shown as typed; the checks name it
+  return std::string(r.text[tf::ContractAmount]);  // shown as typed; the checks name it
 }
 
 std::string Engineer(const CompanyRecord& r) {
-  std::string out = r.text[tf::ChiefName];
+  std::string out(r.text[tf::ChiefName]);
   const std::string fullTime = Choice(r, nf::ChiefFullTime);
   if (!fullTime.empty()) out += Word("（") + fullTime + Word("）");
   return out;
@@ -152,9 +153,9 @@ ListSheet OverviewSheet(const std::list<CompanyRecord>& companies, const CheckRe
     std::vector<std::string> row = {TierLabel(c.tier), c.name};
     const auto parent = byId.find(c.parentId);
     row.push_back(c.tier > 0 && parent != byId.end() ? parent->second->name
-                  : c.tier == 0                      ? c.text[tf::OrdererName]
+                  : c.tier == 0                      ? std::string(c.text[tf::OrdererName])
                                                      : std::string());
-    row.push_back(c.text[tf::WorkContent]);
+    row.emplace_back(c.text[tf::WorkContent]);
     row.push_back(Amount(c));
     row.push_back(Period(c));
     row.push_back(Licences(c));

@@ -17,14 +17,27 @@ constexpr int kEditHeight = 14;
 
 QString Label(const char* utf8) { return QString::fromUtf8(utf8); }
 
-std::string& TextField(EntryData& data, Field field) {
+std::string TextField(const EntryData& data, Field field) {
   switch (field.kind) {
     case Field::Name:
       return data.record.name;
     case Field::ProjectName:
       return *data.projectName;
     default:
-      return data.record.text[field.index];
+      return std::string(data.record.text[field.index]);
+  }
+}
+
+void SetTextField(EntryData& data, Field field, std::string_view value) {
+  switch (field.kind) {
+    case Field::Name:
+      data.record.name = value;
+      break;
+    case Field::ProjectName:
+      *data.projectName = value;
+      break;
+    default:
+      data.record.text[field.index] = value;
   }
 }
 
@@ -278,19 +291,22 @@ void EntryPage::Show(EntryData& data) {
       case RowKind::Check:
         item->check->setChecked(NumField(data, row.field) == 1);
         break;
-      case RowKind::Trades:
-        item->trades->Show(TextField(data, row.field));
-        break;
+      case RowKind::Trades: {
+        std::string flags = TextField(data, row.field);
+        item->trades->Show(flags);  // a flags text of the wrong length shows as none
+        SetTextField(data, row.field, flags);
+      } break;
       case RowKind::Qualification:
-        item->slot->Show(record.text[row.slot.code], record.text[row.slot.subCode],
-                         record.text[row.slot.number]);
+        item->slot->Show(std::string(record.text[row.slot.code]),
+                         std::string(record.text[row.slot.subCode]),
+                         std::string(record.text[row.slot.number]));
         break;
       case RowKind::Rank:
         item->rank->Show(TextField(data, row.field));
         break;
       case RowKind::ContractPrice:
-        item->price->Show(record.num[nf::PriceKind], record.text[tf::ContractAmount],
-                          record.text[tf::UnitPrice]);
+        item->price->Show(record.num[nf::PriceKind], std::string(record.text[tf::ContractAmount]),
+                          std::string(record.text[tf::UnitPrice]));
         break;
       default:
         break;
@@ -320,7 +336,7 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
       case RowKind::Edit: {
         std::string value = item->edit->ReadBytes();
         if (row.flags & kStripCommas) std::erase(value, ',');
-        TextField(data, row.field) = value;
+        SetTextField(data, row.field, value);
         if (row.text2 != nullptr && value.empty()) return Refusal{Label(row.text2), item->edit};
         if (row.field.kind == Field::ProjectName) record.text[tf::WorkName] = value;
         break;
@@ -336,7 +352,7 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
         NumField(data, row.field) = item->check->isChecked() ? 1 : 0;
         break;
       case RowKind::Trades:
-        TextField(data, row.field) = item->trades->Read();
+        SetTextField(data, row.field, item->trades->Read());
         break;
       case RowKind::Qualification: {
         const auto value = item->slot->Read();
@@ -348,12 +364,14 @@ std::optional<Refusal> EntryPage::Read(EntryData& data) {
         break;
       }
       case RowKind::Rank:
-        TextField(data, row.field) = item->rank->Read();
+        SetTextField(data, row.field, item->rank->Read());
         break;
-      case RowKind::ContractPrice:
-        record.num[nf::PriceKind] =
-            item->price->Read(record.text[tf::ContractAmount], record.text[tf::UnitPrice]);
-        break;
+      case RowKind::ContractPrice: {
+        std::string amount(record.text[tf::ContractAmount]), unit(record.text[tf::UnitPrice]);
+        record.num[nf::PriceKind] = item->price->Read(amount, unit);
+        record.text[tf::ContractAmount] = amount;
+        record.text[tf::UnitPrice] = unit;
+      } break;
       case RowKind::CertificateRule:
         if (record.num[nf::ChiefKind] == 1 && record.text[tf::ChiefQual2Code] != "001")
           return Refusal{

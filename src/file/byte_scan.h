@@ -3,6 +3,7 @@
 // its fields are mostly short, so a call per field into the C library costs
 // more than the scan itself.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -32,6 +33,27 @@ inline const char* Find(const char* p, const char* end, char c) {
       return p + std::countr_zero(hit) / 8;
   while (p != end && *p != c) ++p;
   return p;
+}
+
+// High bit set in exactly the bytes of word that equal b.
+inline std::uint64_t BytesEqualExact(std::uint64_t word, unsigned char b) {
+  constexpr std::uint64_t kLows = ~kHighs;
+  const std::uint64_t x = word ^ (kOnes * b);
+  return ~(((x & kLows) + kLows) | x | kLows);
+}
+
+// Stores the positions of the first c in [p, end), at most max of them, in
+// out; returns how many it stored. One pass, with no branch per byte.
+inline std::size_t FindAll(const char* p, const char* end, char c, const char** out,
+                           std::size_t max) {
+  std::size_t n = 0;
+  const auto b = static_cast<unsigned char>(c);
+  for (; end - p >= 8 && n < max; p += 8)
+    for (std::uint64_t hit = BytesEqualExact(Load(p), b); hit != 0 && n < max; hit &= hit - 1)
+      out[n++] = p + std::countr_zero(hit) / 8;
+  for (; p != end && n < max; ++p)
+    if (*p == c) out[n++] = p;
+  return n;
 }
 
 // Copies n bytes, writing every TAB (when tabsToo), CR and LF as one space.

@@ -280,7 +280,7 @@ std::string Cell(const Column& c, const CompanyRecord& r, const std::string& pro
     case Col::ProjectName:
       return r.tier == 0 ? EscapedUtf8(projectName) : std::string();
     case Col::Text:
-      return TextFieldText(c.index, r.text[c.index]);
+      return TextFieldText(c.index, std::string(r.text[c.index]));
     case Col::Num:
       return NumFieldText(c.index, r.num[c.index]);
     case Col::NumIso:
@@ -310,7 +310,7 @@ Error ReadQualification(const std::string& cell, std::string& out) {
   return "資格免許の一覧にない名称です。";
 }
 
-Error ReadSubItem(const std::string& cell, const std::string& code, std::string& out) {
+Error ReadSubItem(const std::string& cell, std::string_view code, std::string& out) {
   if (AllSpaces(cell)) {
     out = cell;
     return std::nullopt;
@@ -350,8 +350,8 @@ Error ReadTrades(const std::string& cell, std::string& out) {
   return std::nullopt;
 }
 
-Error ReadText(int i, const std::string& cell, CompanyRecord& r) {
-  std::string& out = r.text[i];
+// Reads a text cell into out, which holds the record's text so far.
+Error ReadTextCell(int i, const std::string& cell, const CompanyRecord& r, std::string& out) {
   switch (TextFieldOf(i).kind) {
     case FieldKind::QualificationCode:
       return ReadQualification(cell, out);
@@ -370,6 +370,13 @@ Error ReadText(int i, const std::string& cell, CompanyRecord& r) {
   }
   out = cell;
   return std::nullopt;
+}
+
+Error ReadText(int i, const std::string& cell, CompanyRecord& r) {
+  std::string out(r.text[i]);
+  Error problem = ReadTextCell(i, cell, r, out);
+  if (!problem) r.text[i] = out;
+  return problem;
 }
 
 Error ReadNum(int i, const std::string& cell, CompanyRecord& r) {

@@ -1,5 +1,6 @@
 #include "file/project_file.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -59,27 +60,35 @@ class LineReader {
 };
 
 // The record's fields in file order, for reading and writing alike.
-template <class Record, class Text, class Number>
-void ForEachField(Record& r, Text text, Number number) {
+// The 100 numbered texts go to texts at once.
+template <class Record, class Text, class Texts, class Number>
+void ForEachField(Record& r, Text text, Texts texts, Number number) {
   text(r.companyId);
   text(r.parentId);
   number(r.tier);
   text(r.name);
-  for (auto& t : r.text) text(t);
+  texts(r.text);
   for (auto& n : r.num) number(n);
 }
 
-// Cuts a company line into its fields from the left, one TAB at a time.
+// Cuts a company line into its fields from the left. The TABs of the
+// numbered fields are found in one pass beforehand; any further TABs (the
+// extension fields) one at a time.
 class FieldCutter {
  public:
-  explicit FieldCutter(std::string_view line) : rest_(line) {}
+  explicit FieldCutter(std::string_view line)
+      : rest_(line),
+        tabCount_(byte_scan::FindAll(line.data(), line.data() + line.size(), '\t', tabs_.data(),
+                                     tabs_.size())) {}
   // The next field, up to a TAB or the line end; false when none is left.
   bool Next(std::string_view& field) {
     if (done_) return false;
     ++count;
     const char* begin = rest_.data();
     const char* end = begin + rest_.size();
-    const char* tab = byte_scan::Find(begin, end, '\t');
+    const char* tab = nextTab_ < tabCount_       ? tabs_[nextTab_++]
+                      : tabCount_ < tabs_.size() ? end
+                                                 : byte_scan::Find(begin, end, '\t');
     field = std::string_view(begin, static_cast<std::size_t>(tab - begin));
     if (tab == end) {
       done_ = true;
@@ -101,6 +110,8 @@ class FieldCutter {
  private:
   std::string_view rest_;
   bool done_ = false;
+  std::array<const char*, kFieldsPerLine + 1> tabs_;
+  std::size_t tabCount_, nextTab_ = 0;
 };
 
 // Reads the name=value fields after a version-150 pathKey. A field without
@@ -117,6 +128,19 @@ void ParseExtensionFields(FieldCutter& cutter, CompanyRecord& record, int& bad) 
     if (eq + 1 == field.size()) continue;
     record.ext.push_back({std::string(field.substr(0, eq)), std::string(field.substr(eq + 1))});
   }
+}
+
+// A number field as the writer writes it, in the common case of up to nine
+// digits (no sign, no leading zero): its value, with no further checking.
+bool PlainNumber(std::string_view field, std::int32_t& value) {
+  if (field.empty() || field.size() > 9 || (field[0] == '0' && field.size() > 1)) return false;
+  std::int32_t v = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  value = v;
+  return true;
 }
 
 // What reading a line gave besides the record.
@@ -143,8 +167,15 @@ LineRead ParseCompanyLine(std::string_view line, CompanyRecord& record, bool ext
         // constructing beats assigning.
         if (!field.empty()) text = std::string(field);
       },
+      [&](TextFields& texts) {
+        std::array<std::string_view, TextFields::kCount> fields;
+        for (std::string_view& f : fields)
+          if (!cutter.Next(f)) break;
+        texts.Assign(fields.data());
+      },
       [&](std::int32_t& number) {
         if (!cutter.Next(field)) return;
+        if (PlainNumber(field, number)) return;
         number = ParseLeadingDecimal(field);
         if (!WrittenAsRead(field, number)) checks.Rewritten(cutter.count, field, number);
       });
@@ -219,7 +250,7 @@ class Writer {
   }
   // Text with every TAB, CR and LF written as one space (tabsToo false: only
   // the line breaks), so that no field can split or shift a line.
-  void Text(const std::string& text, bool tabsToo = true) {
+  void Text(std::string_view text, bool tabsToo = true) {
     byte_scan::CopyWithoutBreaks(p_, text.data(), text.size(), tabsToo);
     p_ += text.size();
   }
@@ -320,8 +351,7 @@ std::string SerializeProject(const std::string& projectName,
   std::size_t size = header.size() + projectName.size() + 1;
   for (const CompanyRecord& r : companies) {
     size += r.pathKey.size() + kFieldsPerLine + (kNumFieldCount + 1) * Writer::kMaxNumberLength;
-    ForEachField(
-        r, [&](const std::string& t) { size += t.size(); }, [](std::int32_t) {});
+    size += r.name.size() + r.companyId.size() + r.parentId.size() + r.text.ByteCount();
     for (const ExtensionField& f : r.ext) size += f.name.size() + f.value.size() + 2;
   }
   std::string out;
@@ -336,6 +366,12 @@ std::string SerializeProject(const std::string& projectName,
           [&](const std::string& t) {
             w.Text(t);
             w.Char('\t');
+          },
+          [&](const TextFields& texts) {
+            for (std::size_t i = 0; i < TextFields::kCount; ++i) {
+              w.Text(texts[i]);
+              w.Char('\t');
+            }
           },
           [&](std::int32_t n) {
             w.Number(n);

@@ -52,7 +52,7 @@ constexpr char kSummaryColumns[] =
 // Empty texts are stored as '' (a null QString would be bound as NULL).
 QString NotNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
-QString Text(const std::string& cp932) { return NotNull(QString::fromStdString(Utf8(cp932))); }
+QString Text(std::string_view cp932) { return NotNull(QString::fromStdString(Utf8(cp932))); }
 
 QDateTime FromMs(qint64 ms) {
   return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
@@ -61,7 +61,7 @@ QDateTime FromMs(qint64 ms) {
 // The trades of both licence rows together.
 std::string Trades(const CompanyRecord& r) {
   std::string trades(28, '0');
-  for (const std::string& row : {r.text[tf::License1Trades], r.text[tf::License2Trades]})
+  for (std::string_view row : {r.text[tf::License1Trades], r.text[tf::License2Trades]})
     for (std::size_t k = 0; k < trades.size() && k < row.size(); ++k)
       if (row[k] == '1') trades[k] = '1';
   return trades;

@@ -21,9 +21,9 @@
 
 namespace {
 
-QString Text(const std::string& cp932) { return QString::fromStdString(Utf8(cp932)); }
+QString Text(std::string_view cp932) { return QString::fromStdString(Utf8(cp932)); }
 
-QString TradeLabels(const std::string& flags) {
+QString TradeLabels(std::string_view flags) {
   static const QStringList names = [] {
     QStringList list;
     for (const Trade& t : TradeList()) list << Text(t.label);

@@ -105,14 +105,14 @@ const std::vector<std::string>& RankList() {
   return list;
 }
 
-std::optional<int> QualificationRowOfCode(const std::string& code) {
+std::optional<int> QualificationRowOfCode(std::string_view code) {
   const auto& table = QualificationTable();
   for (std::size_t row = 0; row < table.size(); ++row)
     if (table[row].code == code) return static_cast<int>(row);
   return std::nullopt;
 }
 
-std::string QualificationName(const std::string& code) {
+std::string QualificationName(std::string_view code) {
   auto row = QualificationRowOfCode(code);
   return row ? QualificationTable()[*row].name : std::string();
 }
@@ -142,9 +142,9 @@ std::string SubItemName(const std::string& subCode) {
   return "";
 }
 
-std::string QualificationDisplayText(const std::string& code, const std::string& subCode,
-                                     const std::string& number) {
-  if (code == "999") return number;
+std::string QualificationDisplayText(std::string_view code, std::string_view subCode,
+                                     std::string_view number) {
+  if (code == "999") return std::string(number);
   std::string text = QualificationName(code);
   if (code == "038") {
     for (const auto& item : QualificationSubItemTable())
@@ -153,5 +153,5 @@ std::string QualificationDisplayText(const std::string& code, const std::string&
         break;
       }
   }
-  return text + " " + number;
+  return text + " " + std::string(number);
 }

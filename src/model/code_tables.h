@@ -32,8 +32,8 @@ const std::vector<Trade>& TradeList();
 const std::vector<std::string>& RankList();
 
 // Name of the row whose code equals the text byte for byte; "" when none.
-std::string QualificationName(const std::string& code);
-std::optional<int> QualificationRowOfCode(const std::string& code);
+std::string QualificationName(std::string_view code);
+std::optional<int> QualificationRowOfCode(std::string_view code);
 // Whether the row has a sub-item list: rows 19 ("038") and 22 to 29.
 bool HasSubItems(int row);
 // The blank sub-item followed by the row's sub-items, in table order.
@@ -43,5 +43,5 @@ std::string SubCodeOfName(const std::string& name);
 // Name of the sub-item of that sub-code; "" when none.
 std::string SubItemName(const std::string& subCode);
 // The one-line printed text of a qualification slot.
-std::string QualificationDisplayText(const std::string& code, const std::string& subCode,
-                                     const std::string& number);
+std::string QualificationDisplayText(std::string_view code, std::string_view subCode,
+                                     std::string_view number);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "model/text_fields.h"
+
 // Run-time handle of the company's node in the main view's tree; never saved.
 // nullptr means no node.
 using TreeItem = const void*;
 
-inline constexpr int kTextFieldCount = 100;
+inline constexpr int kTextFieldCount = static_cast<int>(TextFields::kCount);
 inline constexpr int kNumFieldCount = 20;
 inline constexpr int kMaxTier = 4;
 
@@ -29,7 +31,7 @@ struct CompanyRecord {
   std::string parentId;   // companyId of the parent; "0" for the prime contractor
   std::string name;       // 会社名
   std::int32_t tier = 0;  // 0 prime contractor, 1..4 subcontractor tiers
-  std::array<std::string, kTextFieldCount> text;
+  TextFields text;
   std::array<std::int32_t, kNumFieldCount> num{};
   std::vector<ExtensionField> ext;  // in the order read; only fields with a value
 

@@ -144,7 +144,7 @@ std::string FieldValueText(const FieldRef& f, const CompanyRecord& r) {
     case FieldRef::Name:
       return Utf8(r.name);
     case FieldRef::Text:
-      return TextFieldText(f.index, r.text[f.index]);
+      return TextFieldText(f.index, std::string(r.text[f.index]));
     case FieldRef::Num:
       return NumFieldText(f.index, r.num[f.index]);
     case FieldRef::Ext:

@@ -120,12 +120,12 @@ void FormCanvas::PutBirthDate(int x, int y, std::int32_t date) {
   PutText(x, y, FormatBirthDate(date));
 }
 
-void FormCanvas::PutQualification(int x, int y, const std::string& code, const std::string& subCode,
-                                  const std::string& text) {
+void FormCanvas::PutQualification(int x, int y, std::string_view code, std::string_view subCode,
+                                  std::string_view text) {
   PutText(x, y, QualificationDisplayText(code, subCode, text));
 }
 
-std::string LicenseTypeText(const std::string& flags) {
+std::string LicenseTypeText(std::string_view flags) {
   std::string labels;
   if (flags.size() != kTradeCount) return labels;
   for (std::size_t k = 0; k < kTradeCount; ++k)

@@ -65,8 +65,8 @@ class FormCanvas {
   // A date of birth in the compact form, blank without an era.
   void PutBirthDate(int x, int y, std::int32_t date);
   // A qualification slot as one line: its name, sub-item and number.
-  void PutQualification(int x, int y, const std::string& code, const std::string& subCode,
-                        const std::string& text);
+  void PutQualification(int x, int y, std::string_view code, std::string_view subCode,
+                        std::string_view text);
 
  protected:
   // The back end's primitives. Text is never empty when Text is called;
@@ -87,7 +87,7 @@ class FormCanvas {
 
 // Labels of the licensed trades of a 28-character trade-flags text, in trade
 // order ("土建" for "11" and 26 "0"); empty when the text is not 28 long.
-std::string LicenseTypeText(const std::string& flags);
+std::string LicenseTypeText(std::string_view flags);
 
 // The lines PutWrappedText draws for the text, for a layout that needs their number.
 std::vector<std::string> WrapLines(const std::string& text, int maxBytes, int maxLines);

@@ -17,7 +17,7 @@ namespace {
 // awkward ones: commas, quotes, line breaks, bytes that are not Shift-JIS.
 void FillEveryField(CompanyRecord& r, int variant) {
   for (int i = 0; i < kTextFieldCount; ++i) {
-    std::string& v = r.text[i];
+    TextFields::Ref v = r.text[i];
     switch (TextFieldOf(i).kind) {
       case FieldKind::QualificationCode:
         v = variant % 2 ? "   " : "901";

@@ -174,8 +174,8 @@ class LibraryActionsTest : public QObject {
       dialog.Apply(company, libraryRecord);
       return true;
     };
-    const std::string projectRepresentative = At(1).text[tf::RepresentativeName];
-    const std::string projectTelephone = At(1).text[tf::Telephone];
+    const std::string projectRepresentative(At(1).text[tf::RepresentativeName]);
+    const std::string projectTelephone(At(1).text[tf::Telephone]);
     Select(1);
     actions_->CompareSelected();
     QCOMPARE(At(1).text[tf::Telephone], std::string("011-000-0000"));

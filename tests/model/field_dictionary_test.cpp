@@ -99,14 +99,14 @@ TEST(FieldDictionary, DefaultsOfANewRecord) {
     r.pathKey = "p";
     r.parentId = "q";
     r.name = "n";
-    r.text.fill("junk");
+    for (int i = 0; i < kTextFieldCount; ++i) r.text[i] = "junk";
     r.num.fill(7);
     InitNewCompany(r, "2004040112000105");
     EXPECT_EQ(r.companyId, "2004040112000105");
     EXPECT_EQ(r.treeItem, &r);
     EXPECT_EQ(r.pathKey + r.parentId + r.name, "pqn");
     CompanyRecord expected = r;
-    expected.text.fill("");
+    expected.text = {};
     expected.num.fill(0);
     for (const auto& t : texts) expected.text[t.field] = Sjis(tier == 0 ? t.prime : t.sub);
     expected.num[nf::ChiefKind] = tier == 0 ? 1 : 0;

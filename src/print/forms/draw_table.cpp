@@ -28,7 +28,7 @@ std::string TextOf(const Content& c, const CompanyRecord& company, const Subject
     case Kind::Label:
       return Sjis(c.labels[0]);
     case Kind::Text:
-      return company.text[c.field];
+      return std::string(company.text[c.field]);
     case Kind::Name:
       return company.name;
     case Kind::Project:

@@ -29,8 +29,8 @@ constexpr int kLastTier = 3;  // no column for the fourth tier
 
 // Rank letter and the value typed beside it.
 std::string RankText(const CompanyRecord& c) {
-  const std::string& rank = c.text[tf::Rank];
-  const std::string& value = c.text[tf::RankValue];
+  const std::string rank(c.text[tf::Rank]);
+  const std::string value(c.text[tf::RankValue]);
   if (value.empty()) return rank;
   if (rank.empty()) return value;
   return rank + " - " + value;
@@ -38,7 +38,7 @@ std::string RankText(const CompanyRecord& c) {
 
 // Licence class and the labels of the licensed trades. A flags text that is
 // not 28 long counts as no trade, which LicenseTypeText already gives.
-std::string LicenceText(std::int32_t licenceClass, const std::string& flags) {
+std::string LicenceText(std::int32_t licenceClass, std::string_view flags) {
   const char* start = licenceClass == 1   ? "特定建設業　　"
                       : licenceClass == 2 ? "一般建設業　　"
                                           : "　　　　　　　";
@@ -56,7 +56,8 @@ std::string Licence2(const CompanyRecord& c) {
 // fixed-pitch font). The unit-price boxes take any text, so a text with
 // double-byte characters (full-width digits, units) is left ungrouped:
 // grouping by bytes would split its characters.
-std::string AmountText(std::string field, std::size_t width) {
+std::string AmountText(std::string_view text, std::size_t width) {
+  std::string field(text);
   std::erase(field, ',');
   const bool singleByte = std::all_of(field.begin(), field.end(),
                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -38,10 +38,13 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "scale_qt_bench";
   static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);  // the recent-files list stays out of the user's
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own objects outlive it at exit otherwise.
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);  // the recent-files list stays out of the user's
+    return new QApplication(argc, argv);
+  }();
+  return *app;
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

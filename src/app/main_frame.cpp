@@ -187,9 +187,10 @@ void CMainFrame::ShowChecks() {
 
 void CMainFrame::UpdateCheckCounts() {
   // A window before its first project has nothing to check.
-  checkCounts_->setText(CountsLabel(
-      doc_.companies.empty() ? CheckReport{}
-                             : CheckProject(doc_.companies, TodayDate(), doc_.PathName())));
+  CheckReport counted;
+  if (!doc_.companies.empty())
+    counted.counts = CountFindings(doc_.companies, TodayDate(), doc_.PathName());
+  checkCounts_->setText(CountsLabel(counted));
 }
 
 void CMainFrame::OnInitialUpdate() {

@@ -31,8 +31,12 @@ ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::in
   return p;
 }
 
-CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today,
-                         const std::string& projectFile) {
+namespace {
+
+// The rules over every company; withFindings false counts them only, without
+// making their messages (the status bar's counts after every edit).
+CheckReport RunChecks(const std::list<CompanyRecord>& companies, std::int32_t today,
+                      const std::string& projectFile, bool withFindings) {
   ProjectFacts project = ReadProjectFacts(companies, today);
   if (!projectFile.empty()) project.folder = FolderOf(projectFile);
   // In pathKey order a parent is the last company seen one tier up; the map
@@ -71,18 +75,32 @@ CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t
       MessageSlots slots;
       const Outcome outcome = rule.test(rule, project, company, slots);
       if (outcome == Outcome::Pass) continue;
+      ++report.counts[static_cast<int>(rule.severity)];
+      if (!withFindings) continue;
       report.findings.push_back(
           {&rule, c.companyId, c.name, c.tier,
            FindingMessage(rule, outcome == Outcome::Unreadable, c.name, slots)});
-      ++report.counts[static_cast<int>(rule.severity)];
     }
   }
   // A project without its prime contractor passes no rule of the prime's: it
   // must not pass as clean.
   if (project.prime == nullptr) {
     const Rule& rule = *FindRule("project.prime");
-    report.findings.push_back({&rule, "-", "", 0, FindingMessage(rule, false, "", {})});
+    if (withFindings)
+      report.findings.push_back({&rule, "-", "", 0, FindingMessage(rule, false, "", {})});
     ++report.counts[static_cast<int>(rule.severity)];
   }
   return report;
+}
+
+}  // namespace
+
+CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today,
+                         const std::string& projectFile) {
+  return RunChecks(companies, today, projectFile, true);
+}
+
+std::array<int, kSeverityCount> CountFindings(const std::list<CompanyRecord>& companies,
+                                              std::int32_t today, const std::string& projectFile) {
+  return RunChecks(companies, today, projectFile, false).counts;
 }

@@ -32,3 +32,7 @@ ProjectFacts ReadProjectFacts(const std::list<CompanyRecord>& companies, std::in
 // projectFile (UTF-8, empty for a project without a file) locates the photos.
 CheckReport CheckProject(const std::list<CompanyRecord>& companies, std::int32_t today,
                          const std::string& projectFile = {});
+// The counts of CheckProject's findings by severity, without the findings.
+std::array<int, kSeverityCount> CountFindings(const std::list<CompanyRecord>& companies,
+                                              std::int32_t today,
+                                              const std::string& projectFile = {});

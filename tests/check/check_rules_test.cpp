@@ -475,3 +475,23 @@ TEST(CheckRules, PhotoThatCannotBePrintedIsNamed) {
   EXPECT_TRUE(Has(Fired(list, "S1"), "photo.unreadable"));
   std::filesystem::remove_all(folder);
 }
+
+// The status bar's counts are the findings' counts, for a project with
+// findings of every kind and for one without its prime contractor.
+TEST(CheckRules, CountsWithoutFindingsAreTheFindingsCounted) {
+  auto list = Project();
+  for (CompanyRecord& c : list) {
+    c.text[tf::ContractAmount] = "abc";
+    c.num[nf::ContractDate] = 0;
+    c.text[tf::ChiefName] = "";
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    const CheckReport report = CheckProject(list, kToday);
+    std::array<int, kSeverityCount> tallied{};
+    for (const Finding& f : report.findings) ++tallied[static_cast<int>(f.severity())];
+    EXPECT_GT(report.findings.size(), 3u);
+    EXPECT_EQ(tallied, report.counts);
+    EXPECT_EQ(CountFindings(list, kToday), report.counts);
+    list.pop_front();
+  }
+}

@@ -167,6 +167,8 @@ double PeakMb(const std::vector<std::string>& args) {
 }
 
 // Every export of one project against `--list` of it, each a program run.
+// The role table as PNG pages is left out above 10,000 companies (its 3,000
+// pages take ten minutes); one company's sheet as PNG stands for PNG there.
 void BM_ExportPeakMemory(benchmark::State& state) {
   App();
   QTemporaryDir dir;
@@ -186,12 +188,16 @@ void BM_ExportPeakMemory(benchmark::State& state) {
       {"roles_png", {exe, "--export", out + "/r.png", "--form", "roles", "--format", "png", path}},
       {"sheet_pdf",
        {exe, "--export", out + "/s.pdf", "--form", "sheet-a3", "--company", deepest, path}},
+      {"sheet_png",
+       {exe, "--export", out + "/s.png", "--form", "sheet-a3", "--company", deepest, "--format",
+        "png", path}},
   };
   for (auto _ : state) {
     const double read = PeakMb({exe, "--list", path});
     state.counters["read_MB"] = read;
     double worst = 0;
     for (const auto& e : exports) {
+      if (std::string(e.name) == "roles_png" && state.range(0) > 10000) continue;
       const double peak = PeakMb(e.args);
       state.counters[std::string(e.name) + "_MB"] = peak;
       worst = std::max(worst, peak / read);
@@ -209,4 +215,4 @@ BENCHMARK(BM_OpenInWindowVsList)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_ExportAllPerFileFlat)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_ExportPeakMemory)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ExportPeakMemory)->Arg(5000)->Arg(50000)->Unit(benchmark::kSecond)->Iterations(1);

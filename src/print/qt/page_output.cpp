@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,10 +16,18 @@
 #include "print/qt/replacing_output.h"
 #include "print/recording_canvas.h"
 
-void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
+namespace {
+
+void PaintOps(QPainter& painter, const FormJob& job, const std::vector<DrawOp>& ops) {
   PainterCanvas canvas(painter);
   canvas.SetImageFolder(QString::fromStdString(job.projectFolder));
-  Replay(RecordJobPage(job, page), canvas);
+  Replay(ops, canvas);
+}
+
+}  // namespace
+
+void PaintJobPage(QPainter& painter, const FormJob& job, int page) {
+  PaintOps(painter, job, RecordJobPage(job, page));
 }
 
 QPageLayout JobPageLayout(int printMode) {
@@ -64,7 +73,13 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
   // Every page is finished before any takes its file's place.
   std::vector<std::unique_ptr<ReplacingOutput>> outputs;
   for (int page = 1; page <= pages; ++page) {
-    QImage image(pixels, QImage::Format_RGB888);  // 3 bytes a pixel: a page is held whole
+    // The forms are black on white: a page without a photo is held in one byte
+    // a pixel, a page with one in colour, in the format the PNG writer takes
+    // as it is (it would convert any other into a second copy of the page).
+    const std::vector<DrawOp> ops = RecordJobPage(job, page);
+    const bool colour = std::any_of(
+        ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Kind::Image; });
+    QImage image(pixels, colour ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -72,7 +87,7 @@ bool WriteJobPngs(const FormJob& job, const QString& base, int dpi, QStringList&
     {
       QPainter painter(&image);
       painter.setRenderHint(QPainter::TextAntialiasing);
-      PaintJobPage(painter, job, page);
+      PaintOps(painter, job, ops);
     }
     const QString file = QStringLiteral("%1-%2.png").arg(stem).arg(page);
     auto& output = *outputs.emplace_back(std::make_unique<ReplacingOutput>(file));

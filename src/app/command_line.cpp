@@ -216,8 +216,10 @@ void Print(std::FILE* stream, const std::string& text) {
   std::fflush(stream);
 }
 
+// Errors and warnings go to stderr after the program's name, as the exports'
+// own errors do.
 int Fail(const std::string& message, int status = kFailed) {
-  Print(stderr, message + "\n");
+  Print(stderr, "voklatu: " + message + "\n");
   return status;
 }
 
@@ -228,7 +230,8 @@ bool Load(const std::string& path, FileResult& result) {
     Fail(result.error);
     return false;
   }
-  for (const std::string& warning : result.read.warnings) Print(stderr, Utf8(warning) + "\n");
+  for (const std::string& warning : result.read.warnings)
+    Print(stderr, "voklatu: " + Utf8(warning) + "\n");
   return true;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fprintf(stderr, "voklatu: %s\n", message.c_str());
   return 1;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 int Fail(const QString& message) {
-  std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+  std::fprintf(stderr, "voklatu: %s\n", message.toUtf8().constData());
   return 1;
 }
 

@@ -368,7 +368,7 @@ class CommandLineTest : public QObject {
     for (const auto& c : cases) {
       const Run run = RunWith(dir, c.args);
       QVERIFY2(run.status == std::optional<int>(2), qPrintable(c.args.join(' ')));
-      QVERIFY2(run.err.startsWith(c.message + "\n\n使い方:\n"), qPrintable(run.err));
+      QVERIFY2(run.err.startsWith("voklatu: " + c.message + "\n\n使い方:\n"), qPrintable(run.err));
       QVERIFY(run.out.isEmpty());
     }
   }

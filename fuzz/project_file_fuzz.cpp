@@ -30,7 +30,7 @@ void CheckSameRecord(const CompanyRecord& read, const CompanyRecord& again) {
   Check(again.name == AsWrittenText(read.name));
   Check(again.tier == read.tier);
   for (std::size_t i = 0; i < read.text.size(); ++i)
-    Check(again.text[i] == AsWrittenText(read.text[i]));
+    Check(again.text[i] == AsWrittenText(std::string(read.text[i])));
   Check(again.num == read.num);
   Check(again.pathKey == WithoutLineBreaks(read.pathKey));
   Check(again.ext.size() == read.ext.size());

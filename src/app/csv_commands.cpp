@@ -30,6 +30,8 @@ int ImportCsvCommand(const std::string& projectPath, const std::string& csvPath)
   if (!ReadWholeFile(csvPath, bytes, error)) return Fail(error);
   const CsvImport read = ReadProjectCsv(bytes);
   if (!read.ok) return Fail(csvPath + ": " + read.error);
+  for (const std::string& warning : read.warnings)
+    std::fprintf(stderr, "voklatu: %s: %s\n", csvPath.c_str(), warning.c_str());
   const FileResult saved = SaveProjectFile(projectPath, read.projectName, read.companies);
   return saved.ok ? 0 : Fail(saved.error);
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "file/csv_table.h"
+#include "file/project_file.h"
 #include "model/code_tables.h"
 #include "model/era_dates.h"
 #include "model/escaped_text.h"
@@ -482,6 +483,9 @@ class Reader {
     for (std::size_t r = firstDataRow_; r < table.rows.size(); ++r)
       if (!ReadRow(table.rows[r], r)) return result_;
     if (result_.companies.empty()) return Fail("会社の行がありません。");
+    if (changedCells_ > kMaxWarnings)
+      result_.warnings.push_back("ほかにも改行またはタブを空白として読み込んだセルが" +
+                                 std::to_string(changedCells_ - kMaxWarnings) + "個あります。");
     result_.ok = true;
     return result_;
   }
@@ -492,11 +496,15 @@ class Reader {
     result_.error = std::move(message);
     return result_;
   }
-  bool FailAt(std::size_t row, std::size_t column, const std::string& reason) {
+  // "3行目 E列（会社名）"
+  std::string Where(std::size_t row, std::size_t column) const {
     std::string where = std::to_string(row + 1) + "行目 " + ColumnLetters(column) + "列";
     if (column < columns_.size() && columns_[column])
       where += "（" + Label(*columns_[column]) + "）";
-    Fail(where + ": " + reason);
+    return where;
+  }
+  bool FailAt(std::size_t row, std::size_t column, const std::string& reason) {
+    Fail(Where(row, column) + ": " + reason);
     return false;
   }
 
@@ -548,8 +556,13 @@ class Reader {
     for (std::size_t c = columns_.size(); c < raw.size(); ++c)
       if (!raw[c].empty()) return FailAt(row, c, "項目名のない列に値があります。");
     std::vector<std::string> cells(columns_.size());
-    for (std::size_t c = 0; c < columns_.size() && c < raw.size(); ++c)
+    for (std::size_t c = 0; c < columns_.size() && c < raw.size(); ++c) {
       if (!Decode(raw[c], cells[c], row, c)) return false;
+      if (cells[c].find_first_of("\t\r\n") == std::string::npos) continue;
+      cells[c] = AsWrittenText(std::move(cells[c]));
+      if (++changedCells_ <= kMaxWarnings)
+        result_.warnings.push_back(Where(row, c) + ": 改行またはタブを空白として読み込みました。");
+    }
 
     CompanyRecord record;
     record.tier = 1;
@@ -649,6 +662,8 @@ class Reader {
   std::size_t firstDataRow_ = 0;
   std::set<std::string> ids_;
   CsvImport result_;
+  static constexpr int kMaxWarnings = 10;  // cells described one by one
+  int changedCells_ = 0;
 };
 
 }  // namespace

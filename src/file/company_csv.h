@@ -8,6 +8,7 @@
 // UTF-8 with BOM and CRLF; texts keep every byte (see escaped_text.h).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/voklatu_doc.h"
 
@@ -18,12 +19,15 @@ struct CsvImport {
   std::string error;                   // UTF-8: row, column and reason of the first bad cell
   std::string projectName;             // from the prime contractor's row, code page 932
   CVoklatuDoc::CompanyList companies;  // in the file's order, ids as written
+  std::vector<std::string> warnings;   // UTF-8: the cells changed on the way in
 };
 
 // Reads such a file (UTF-8 with or without BOM, or Shift-JIS), matching the
 // columns by field name; a column left out gives the field its default.
 // Every cell is checked as the entry pages check it, and the whole file is
-// refused at the first bad one. Ids, tiers and pathKeys are read, not
+// refused at the first bad one. Line breaks and TABs in a cell, which a
+// project file cannot hold, are read as spaces, with a warning naming the
+// cell. Ids, tiers and pathKeys are read, not
 // checked against each other: that is for the caller (see branch_import.h).
 CsvImport ReadCompaniesCsv(std::string_view bytes);
 

@@ -215,7 +215,15 @@ void LibraryActions::ImportCsv() {
   }
   // Every row comes in, a prime contractor's row of an exported project as a
   // company like the others; rows keep the parents the file gives them.
-  PutUnderSelected(read.companies, CompanyIds(read.companies), QStringLiteral("CSV から取り込む"));
+  if (!PutUnderSelected(read.companies, CompanyIds(read.companies),
+                        QStringLiteral("CSV から取り込む")))
+    return;
+  if (!read.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& w : read.warnings) lines << QString::fromStdString(w);
+    prompts.Message(&view_, QStringLiteral("%1 の取り込みで次のセルを変えました。\n%2")
+                                .arg(QFileInfo(path).fileName(), lines.join(QLatin1Char('\n'))));
+  }
 }
 
 void LibraryActions::ExportCsv() {

@@ -279,6 +279,19 @@ class CommandLineTest : public QObject {
     QCOMPARE(refused.status, std::optional<int>(1));
     QVERIFY2(refused.err.contains("3行目 A列（階層）"), qPrintable(refused.err));
     QVERIFY(!QFile::exists(dir.filePath("no.vkt")));
+
+    // A line break in a cell is saved as a space, and said so.
+    QFile broken(dir.filePath("broken.csv"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("tier,companyId,parentId,name\r\n0,1,0,\"A\nB\"\r\n");
+    broken.close();
+    const Run changed = RunWith(dir, {"--import-csv", dir.filePath("one.vkt"), broken.fileName()});
+    QCOMPARE(changed.status, std::optional<int>(0));
+    QVERIFY2(
+        changed.err.startsWith("voklatu: " + broken.fileName() +
+                               ": 2行目 D列（会社名）: 改行またはタブを空白として読み込みました。"),
+        qPrintable(changed.err));
+    QVERIFY(ReadAll(dir.filePath("one.vkt")).contains("\tA B\t"));
   }
 
   void libraryAddAndList() {

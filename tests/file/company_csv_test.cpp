@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "file/csv_table.h"
+#include "file/project_file.h"
 #include "model/extension_fields.h"
 #include "model/field_dictionary.h"
 #include "model/fields.h"
@@ -112,15 +113,45 @@ std::string Differences(const CVoklatuDoc::CompanyList& a, const CVoklatuDoc::Co
 
 }  // namespace
 
+// Every field comes back as a project file keeps it: the line breaks of the
+// fixture's texts as spaces, each changed cell named in a warning.
 TEST(CompanyCsv, EveryFieldRoundTripsThroughTheFile) {
   const CVoklatuDoc::CompanyList companies = Filled();
   const std::string csv = CompaniesCsv(Sjis("本社ビル新築工事"), companies);
   const CsvImport read = ReadProjectCsv(csv);
   ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.companies, companies) << Differences(read.companies, companies);
+  CVoklatuDoc::CompanyList kept = companies;
+  int changed = 0;
+  for (CompanyRecord& r : kept)
+    for (int i = 0; i < kTextFieldCount; ++i)
+      if (const std::string text = AsWrittenText(r.text[i].str()); text != r.text[i]) {
+        r.text[i] = text;
+        ++changed;
+      }
+  ASSERT_GT(changed, 10);
+  EXPECT_TRUE(read.companies == kept) << Differences(read.companies, kept);
   EXPECT_EQ(Utf8(read.projectName), "本社ビル新築工事");
-  // Written again, the file is the same byte for byte.
-  EXPECT_EQ(CompaniesCsv(read.projectName, read.companies), csv);
+  ASSERT_EQ(read.warnings.size(), 11u);
+  EXPECT_NE(read.warnings[0].find("3行目"), std::string::npos) << read.warnings[0];
+  EXPECT_NE(read.warnings[0].find("改行またはタブを空白として読み込みました"), std::string::npos);
+  EXPECT_EQ(read.warnings[10], "ほかにも改行またはタブを空白として読み込んだセルが" +
+                                   std::to_string(changed - 10) + "個あります。");
+  // Written again, the file is the one of the records as kept, byte for byte.
+  EXPECT_EQ(CompaniesCsv(read.projectName, read.companies), CompaniesCsv(read.projectName, kept));
+}
+
+TEST(CompanyCsv, TabsAndLineBreaksInACellAreReadAsSpacesAndNamed) {
+  const std::string csv = Sjis(
+      "tier,companyId,parentId,name,text.22\r\n"
+      "0,100,0,\"元請\t建設\",\"一行目\r\n二行目\"\r\n");
+  const CsvImport read = ReadProjectCsv(csv);
+  ASSERT_TRUE(read.ok) << read.error;
+  const CompanyRecord& prime = read.companies.front();
+  EXPECT_EQ(Utf8(prime.name), "元請 建設");
+  EXPECT_EQ(Utf8(prime.text[tf::WorkContent]), "一行目  二行目");
+  ASSERT_EQ(read.warnings.size(), 2u);
+  EXPECT_EQ(read.warnings[0], "2行目 D列（会社名）: 改行またはタブを空白として読み込みました。");
+  EXPECT_EQ(read.warnings[1], "2行目 E列（工事内容）: 改行またはタブを空白として読み込みました。");
 }
 
 TEST(CompanyCsv, FileIsUtf8WithBomTwoHeaderRowsAndValuesAsShown) {

@@ -271,6 +271,20 @@ class LibraryActionsTest : public QObject {
     QCOMPARE(byName["子会社"]->parentId, byName["親会社"]->companyId);
     QCOMPARE(byName["子会社"]->text[tf::Telephone], std::string("04"));
 
+    // A line break in a cell comes in as a space, and the message says so.
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("name,companyId,parentId\r\n\"\xE5\xAD\xAB\r\n\",c,x\r\n");  // 孫
+    csv.close();
+    const qsizetype shown = prompts.messages.size();
+    actions_->ImportCsv();
+    QCOMPARE(doc_.companies.size(), std::size_t{8});
+    QCOMPARE(prompts.messages.size(), shown + 1);
+    QVERIFY2(prompts.messages.last().contains(
+                 QStringLiteral("2行目 A列（会社名）: 改行またはタブを空白として読み込みました。")),
+             qPrintable(prompts.messages.last()));
+    QVERIFY(std::any_of(doc_.companies.begin(), doc_.companies.end(),
+                        [](const CompanyRecord& r) { return Utf8(r.name) == "孫  "; }));
+
     // A bad cell: the message names it and nothing comes in.
     QVERIFY(csv.open(QIODevice::WriteOnly));
     csv.write("name,num.13\r\nA,x\r\n");
@@ -278,7 +292,7 @@ class LibraryActionsTest : public QObject {
     actions_->ImportCsv();
     QVERIFY2(prompts.messages.last().contains(QStringLiteral("2行目 B列（警備会社）")),
              qPrintable(prompts.messages.last()));
-    QCOMPARE(doc_.companies.size(), std::size_t{7});
+    QCOMPARE(doc_.companies.size(), std::size_t{8});
   }
 
   void libraryWindowSearchesEditsAndDeletes() {

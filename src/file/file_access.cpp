@@ -20,6 +20,8 @@
 #include <mutex>
 #include <utility>
 
+#include "file/temp_names.h"
+
 namespace {
 
 // Closes the descriptor when leaving the scope unless released.
@@ -122,16 +124,6 @@ std::string SaveTarget(const std::string& path) {
   return ec ? path : target.string();
 }
 
-namespace {
-
-constexpr std::string_view kTempPrefix = ".voklatu-";
-constexpr std::string_view kTempSuffix = ".tmp";
-// A temporary file of an older release has no host in its name; it is taken
-// for left behind once its process is gone and it is this old.
-constexpr std::time_t kOldPatternAge = 3600;
-
-}  // namespace
-
 const std::string& ThisHost() {
   static const std::string host = [] {
     char buffer[256] = {};
@@ -149,40 +141,15 @@ namespace {
 
 std::string TempName() {
   static std::atomic<unsigned> next{0};
-  return std::string(kTempPrefix) + ThisHost() + "-" + std::to_string(::getpid()) + "-" +
-         std::to_string(next++) + std::string(kTempSuffix);
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 10 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return TempFileName(next++);
 }
 
 // Whether the temporary file's process, of this host, is gone.
-bool LeftBehind(int dirFd, std::string_view name) {
-  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
-  std::string_view middle =
-      name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
-  const std::size_t lastDash = middle.rfind('-');
-  if (lastDash == std::string_view::npos || !AllDigits(middle.substr(lastDash + 1))) return false;
-  middle = middle.substr(0, lastDash);
-  const std::size_t pidDash = middle.rfind('-');
-  const std::string_view host =
-      pidDash == std::string_view::npos ? std::string_view() : middle.substr(0, pidDash);
-  const std::string_view pidText =
-      pidDash == std::string_view::npos ? middle : middle.substr(pidDash + 1);
-  if (!AllDigits(pidText)) return false;
-  if (pidDash != std::string_view::npos && host != ThisHost()) return false;
-  const long pid = std::stol(std::string(pidText));
-  if (pid == ::getpid() || pid <= 0 || pid > INT32_MAX) return false;
-  if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return false;
-  if (pidDash == std::string_view::npos) {
-    struct stat info {};
-    if (::fstatat(dirFd, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        std::time(nullptr) - info.st_mtime < kOldPatternAge)
-      return false;
-  }
-  return true;
+bool LeftBehind(int dirFd, const char* name) {
+  if (!std::string_view(name).starts_with(kTempNamePrefix)) return false;
+  struct stat info {};
+  return ::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+         LeftBehindTemporary(name, info.st_mtime);
 }
 
 // The folders' modification times as this process left them: a folder that

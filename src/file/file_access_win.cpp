@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "file/file_access.h"
+#include "file/temp_names.h"
 
 // File access on Windows: paths arrive as UTF-8 and go to the wide-character
 // API (never the ANSI code page, which cannot hold every Japanese name).
@@ -205,6 +208,60 @@ bool CreateNewFile(const std::string& path, std::string_view text, bool& existed
 
 bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
+namespace {
+
+// Seconds since 1970 of a file time.
+std::time_t UnixTime(FILETIME t) {
+  const ULONGLONG ticks = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  return static_cast<std::time_t>(ticks / 10000000ULL - 11644473600ULL);
+}
+
+// The folders' modification times as this process left them: a folder that
+// nobody else changed since holds no new temporary file, so an export of
+// thousands of files into one folder does not read it once per file.
+std::mutex foldersGuard;
+std::map<std::wstring, ULONGLONG> foldersAsLeft;
+
+ULONGLONG ModifiedTime(const std::wstring& folder) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+         data.ftLastWriteTime.dwLowDateTime;
+}
+
+void RememberFolder(const std::wstring& folder) {
+  const ULONGLONG modified = ModifiedTime(folder);
+  const std::lock_guard<std::mutex> lock(foldersGuard);
+  foldersAsLeft[folder] = modified;
+}
+
+bool UnchangedSinceLeft(const std::wstring& folder) {
+  const ULONGLONG modified = ModifiedTime(folder);
+  const std::lock_guard<std::mutex> lock(foldersGuard);
+  const auto it = foldersAsLeft.find(folder);
+  return it != foldersAsLeft.end() && it->second == modified;
+}
+
+// Removes the temporary files that killed processes of this host left in the
+// folder.
+void RemoveLeftBehindTemporaries(const std::wstring& folder) {
+  if (UnchangedSinceLeft(folder)) return;
+  WIN32_FIND_DATAW found{};
+  const std::wstring pattern = folder + L"\\" + Wide(std::string(kTempNamePrefix)) + L"*";
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+          LeftBehindTemporary(Narrow(found.cFileName), UnixTime(found.ftLastWriteTime)))
+        DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RememberFolder(folder);
+}
+
+}  // namespace
+
 // Windows has no unnamed files: the output is a hidden file of the program's
 // own in the target's folder until it is committed.
 struct ReplacingFile::State {
@@ -256,10 +313,10 @@ bool ReplacingFile::Open(std::string& error) {
       return false;
     }
   }
+  RemoveLeftBehindTemporaries(folder);
   DWORD reason = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < 100 && s.file == INVALID_HANDLE_VALUE; ++attempt) {
-    s.temp = folder + L"\\.voklatu-" + Wide(ThisHost()) + L"-" +
-             std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+  for (unsigned attempt = 0; attempt < 100 && s.file == INVALID_HANDLE_VALUE; ++attempt) {
+    s.temp = folder + L"\\" + Wide(TempFileName(attempt));
     // Shared, so that a writer that opens files by name reaches it.
     s.file = CreateFileW(s.temp.c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -322,6 +379,7 @@ bool ReplacingFile::Commit(std::string& error) {
     return false;
   }
   s.committed = true;
+  RememberFolder(FolderOf(s.target));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,6 +97,30 @@ std::string HostPart() {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') c = '_';
   return name;
 }
+
+// A process that is still running: the one that started the tests.
+long AlivePid() { return ::getppid(); }
+#else
+long GonePid() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  wchar_t command[] = L"cmd.exe /c exit 0";
+  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                      &startup, &process))
+    return 0;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<long>(process.dwProcessId);
+}
+
+// The program's own name for this host (computed by the code under test on
+// Windows, where the name comes from the system's computer name).
+std::string HostPart() { return ThisHost(); }
+
+// A process that is still running: this one.
+long AlivePid() { return ThisProcessId(); }
 #endif
 
 }  // namespace
@@ -283,11 +309,8 @@ TEST_F(ProjectFileIo, Utf8FileIsRefusedOrConvertedOnRequest) {
 // Saves and exports replace their file only when complete; temporary files
 // of killed processes do not pile up.
 TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSave) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the Windows build does not remove temporaries of killed processes yet";
-#else
   const std::string gone = std::to_string(GonePid());
-  const std::string alive = std::to_string(::getppid());
+  const std::string alive = std::to_string(AlivePid());
   const std::string host = HostPart();
   const std::vector<std::pair<std::string, bool> > files = {
       {".voklatu-" + host + "-" + gone + "-0.tmp", false},  // this host, process gone
@@ -307,7 +330,6 @@ TEST_F(ProjectFileIo, TemporariesOfGoneProcessesOfThisHostAreRemovedOnTheNextSav
     if (kept) expected.push_back(name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(), expected);
-#endif
 }
 
 TEST_F(ProjectFileIo, AnOutputNotCommittedLeavesNothing) {

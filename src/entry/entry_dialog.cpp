@@ -81,6 +81,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QString& caption, int height, in
 
   EntryData data = Data();
   for (EntryPage* page : pages_) page->Show(data);
+  shown_ = BoxValues();
   WatchChanges();
   pages_[0]->EditOf(kNameField)->setFocus();
 
@@ -106,6 +107,20 @@ void EntryDialog::WatchChanges() {
   for (EditBox* box : findChildren<EditBox*>())
     connect(box, &EditBox::notice, status_, &QLabel::setText);
   connect(tabs_, &QTabWidget::currentChanged, status_, &QLabel::clear);
+}
+
+std::optional<EntryDialog::Values> EntryDialog::BoxValues() const {
+  Values values{record_, projectName_};
+  EntryData read{values.record, hasProjectName_ ? &values.projectName : nullptr};
+  for (EntryPage* page : pages_)
+    if (page->Read(read)) return std::nullopt;
+  return values;
+}
+
+bool EntryDialog::hasChanges() const {
+  if (!changed_) return false;
+  const std::optional<Values> now = BoxValues();
+  return !now || !shown_ || !(*now == *shown_);
 }
 
 EntryData EntryDialog::Data() {
@@ -165,7 +180,8 @@ void EntryDialog::OnOk() {
 }
 
 void EntryDialog::OnCancel() {
-  if (changed_ && !UiPrompts::Current().YesNo(this, QStringLiteral("変更を破棄しますか？"))) return;
+  if (hasChanges() && !UiPrompts::Current().YesNo(this, QStringLiteral("変更を破棄しますか？")))
+    return;
   done(Rejected);
 }
 

@@ -4,6 +4,7 @@
 // caller takes it back only when the dialog was accepted.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,8 +28,9 @@ class EntryDialog : public QDialog {
   QPushButton* cancelButton() const { return cancel_; }
   // The dialog's status line: notes about what a box did not take.
   QLabel* statusLine() const { return status_; }
-  // Whether the user changed any box since the dialog opened.
-  bool hasChanges() const { return changed_; }
+  // Whether the user changed a box since the dialog opened: typing or
+  // clicking that came back to the values shown is no change.
+  bool hasChanges() const;
 
   // "OK": saves the pages into the working record and accepts, unless a
   // check refuses (its message is shown, the page of its box comes up and
@@ -67,7 +69,15 @@ class EntryDialog : public QDialog {
   CompanyRecord record_;
   bool hasProjectName_;
   QString helpTopic_;
-  bool changed_ = false;
+  bool changed_ = false;  // the user typed, clicked or chose in a box
+  // What OK would take from the boxes; none when a box would be refused.
+  struct Values {
+    CompanyRecord record;
+    std::string projectName;
+    bool operator==(const Values&) const = default;
+  };
+  std::optional<Values> BoxValues() const;
+  std::optional<Values> shown_;  // as the dialog opened
   QTabWidget* tabs_;
   QLabel* status_;
   QPushButton *ok_, *cancel_;

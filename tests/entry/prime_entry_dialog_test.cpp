@@ -510,11 +510,21 @@ void PrimeEntryDialogTest::cancelAsksOnlyAfterChanges() {
     QVERIFY(!edited.isVisible());
     QCOMPARE(edited.result(), int(QDialog::Rejected));
   }
-  // A click on a check box is a change too.
+  // A click on a check box is a change too; a second click, or typing back
+  // what was there, takes it back.
   PrimeEntryDialog clicked("P", FilledPrime());
   QVERIFY(!clicked.hasChanges());
-  clicked.page(0)->TradesOf(T(tf::License1Trades))->boxes[4]->click();
+  QCheckBox* trade = clicked.page(0)->TradesOf(T(tf::License1Trades))->boxes[4];
+  trade->click();
   QVERIFY(clicked.hasChanges());
+  trade->click();
+  QVERIFY(!clicked.hasChanges());
+  EditBox* name = clicked.page(2)->EditOf(T(tf::Spec1Name));
+  const QString before = name->text();
+  Type(name, QStringLiteral("田中"));
+  QVERIFY(clicked.hasChanges());
+  Type(name, before);
+  QVERIFY(!clicked.hasChanges());
 }
 
 void PrimeEntryDialogTest::cancelLeavesNothing() {

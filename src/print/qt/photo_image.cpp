@@ -1,7 +1,10 @@
 #include "print/qt/photo_image.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -11,6 +14,37 @@ constexpr int kPhotoAllocationMegabytes = 1024;
 
 bool Turned(const QImageReader& reader) {
   return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+// The picture with every factor x factor block of pixels averaged into one.
+// The painter's smooth scaling looks at a few pixels around each point only:
+// a picture many times the size it prints at would print as noise where it
+// has fine detail (a scan in black and white, a pattern). Grayscale pictures
+// stay one byte a pixel; the others are averaged by their four channels.
+QImage Shrunk(QImage image, int factor) {
+  if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB32 &&
+      image.format() != QImage::Format_ARGB32 &&
+      image.format() != QImage::Format_ARGB32_Premultiplied)
+    image =
+        image.convertToFormat(image.allGray() ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
+  const int channels = image.format() == QImage::Format_Grayscale8 ? 1 : 4;
+  QImage out(image.width() / factor, image.height() / factor, image.format());
+  std::vector<std::uint64_t> sums(static_cast<std::size_t>(out.width()) * channels);
+  const std::uint64_t area =
+      static_cast<std::uint64_t>(factor) * static_cast<std::uint64_t>(factor);
+  for (int y = 0; y < out.height(); ++y) {
+    std::fill(sums.begin(), sums.end(), std::uint64_t{0});
+    for (int dy = 0; dy < factor; ++dy) {
+      const uchar* in = image.constScanLine(y * factor + dy);
+      for (int x = 0; x < out.width() * factor; ++x)
+        for (int c = 0; c < channels; ++c)
+          sums[(x / factor) * channels + c] += in[x * channels + c];
+    }
+    uchar* line = out.scanLine(y);
+    for (std::size_t i = 0; i < sums.size(); ++i) line[i] = static_cast<uchar>(sums[i] / area);
+  }
+  out.setColorSpace(image.colorSpace());
+  return out;
 }
 
 }  // namespace
@@ -32,12 +66,17 @@ QImage ReadPhoto(const QString& file, QSize bound) {
   const QSize storedBound = Turned(reader) ? bound.transposed() : bound;
   const bool larger =
       stored.width() > storedBound.width() || stored.height() > storedBound.height();
-  // A JPEG decodes at the smaller size; other formats are read whole.
-  if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+  // A JPEG decodes at the smaller size; other formats are read whole and
+  // averaged down below (the PNG reader's own scaling keeps every so many
+  // pixels).
+  if (larger && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
     reader.setScaledSize(stored.scaled(storedBound, Qt::KeepAspectRatio).expandedTo({1, 1}));
   const int limit = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(std::max(limit, kPhotoAllocationMegabytes));
   QImage image = reader.read();
   QImageReader::setAllocationLimit(limit);
-  return image;
+  const int factor = image.isNull() ? 1
+                                    : std::min(image.width() / std::max(bound.width(), 1),
+                                               image.height() / std::max(bound.height(), 1));
+  return factor >= 2 ? Shrunk(std::move(image), factor) : image;
 }

@@ -111,6 +111,29 @@ class PhotoTest : public QObject {
     QVERIFY(near(page.pixelColor(Px(5250, 3200)), Qt::green));
     QVERIFY(near(page.pixelColor(Px(8350, 3200)), Qt::green));  // the second tier's frame
   }
+
+  // A black-and-white scan far larger than its frame (4000 x 4000, one bit a
+  // pixel, a fine checkerboard) prints as the gray it averages to, not as
+  // scattered black and white points.
+  void aLargeBlackAndWhiteScanPrintsAsItsAverage() {
+    QImage gray(4000, 4000, QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+      uchar* line = gray.scanLine(y);
+      for (int x = 0; x < gray.width(); ++x) line[x] = (x + y) % 2 ? 255 : 0;
+    }
+    const QImage scan = gray.convertToFormat(QImage::Format_Mono);
+    QVERIFY(scan.save(dir_.filePath(QStringLiteral("scan.png"))));
+    const QImage page = LedgerPage(QStringLiteral("scan"), {Company("1", "0", 0, "scan.png")});
+    QVERIFY(!page.isNull());
+    // Inside the prime's frame (x 1300..3000, y 2380..4080), which the square
+    // scan fills.
+    for (int y = 2500; y <= 3900; y += 35)
+      for (int x = 1420; x <= 2880; x += 35) {
+        const int value = qGray(page.pixel(Px(x, y)));
+        QVERIFY2(value > 100 && value < 156,
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(value).arg(x).arg(y)));
+      }
+  }
 };
 
 QTEST_MAIN(PhotoTest)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_message.h"
 #include "app/csv_commands.h"
 #include "check/calendar.h"
 #include "check/findings_text.h"
@@ -216,22 +217,14 @@ void Print(std::FILE* stream, const std::string& text) {
   std::fflush(stream);
 }
 
-// Errors and warnings go to stderr after the program's name, as the exports'
-// own errors do.
-int Fail(const std::string& message, int status = kFailed) {
-  Print(stderr, "voklatu: " + message + "\n");
-  return status;
-}
-
 // Reads a project file, or prints why it cannot be read.
 bool Load(const std::string& path, FileResult& result) {
   result = LoadProjectFile(path);
   if (!result.ok) {
-    Fail(result.error);
+    CommandMessage(result.error);
     return false;
   }
-  for (const std::string& warning : result.read.warnings)
-    Print(stderr, "voklatu: " + Utf8(warning) + "\n");
+  for (const std::string& warning : result.read.warnings) CommandMessage(Utf8(warning));
   return true;
 }
 
@@ -256,7 +249,7 @@ int RunConvert(const Invocation& in) {
     companies = WithoutExtensionFields(std::move(companies));
   }
   FileResult saved = SaveProjectFile(in.value, file.read.projectName, companies);
-  return saved.ok ? 0 : Fail(saved.error);
+  return saved.ok ? 0 : CommandMessage(saved.error);
 }
 
 // The export commands draw with Qt: they need a QGuiApplication, which runs
@@ -473,7 +466,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
   Invocation in;
   std::string error;
   const ModeRow* mode = Parse(argc, argv, in, error);
-  if (!mode) return Fail(error + "\n\n" + Usage(), kUsageError);
+  if (!mode) return CommandMessage(error + "\n\n" + Usage(), kUsageError);
   if (!mode->run) return std::nullopt;
   return mode->run(in);
 }

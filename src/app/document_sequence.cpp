@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "app/recent_files.h"
 #include "app/ui_prompts.h"
@@ -22,6 +23,18 @@ QString HolderText(const QString& path, const LockHolder& holder) {
   return QStringLiteral("「%1」は %2（%3）が %4 から開いています。")
       .arg(QFileInfo(path).fileName(), QString::fromStdString(holder.user),
            QString::fromStdString(holder.host), QString::fromStdString(holder.time));
+}
+
+// Takes the lock of the file about to be written; none, after saying who has
+// it, when another window or person has the file open.
+std::optional<LockState> LockForSaving(QWidget* parent, const QString& path,
+                                       const std::string& local) {
+  LockHolder holder;
+  const LockState lock = TakeProjectLock(local, holder);
+  if (lock != LockState::HeldByOther) return lock;
+  UiPrompts::Current().Message(parent,
+                               HolderText(path, holder) + QStringLiteral("\n保存できません。"));
+  return std::nullopt;
 }
 
 QString ErrorText(const FileResult& result) {
@@ -158,16 +171,11 @@ bool DocumentSequence::SaveForOlderRelease(QWidget* parent) {
   }
   // A project another window or person has open is not written over, as by 保存.
   const std::string local = LocalPath(path);
-  LockHolder holder;
-  const LockState lock = TakeProjectLock(local, holder);
-  if (lock == LockState::HeldByOther) {
-    UiPrompts::Current().Message(parent,
-                                 HolderText(path, holder) + QStringLiteral("\n保存できません。"));
-    return false;
-  }
+  const std::optional<LockState> lock = LockForSaving(parent, path, local);
+  if (!lock) return false;
   const FileResult result = SaveProjectFile(local, AsWrittenText(doc_.projectName),
                                             WithoutExtensionFields(doc_.companies));
-  if (lock == LockState::Taken) ReleaseProjectLock(local);  // the copy is not kept open
+  if (*lock == LockState::Taken) ReleaseProjectLock(local);  // the copy is not kept open
   if (!result.ok) {
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
@@ -184,21 +192,16 @@ bool DocumentSequence::SaveTo(QWidget* parent, const QString& path) {
                     .arg(QFileInfo(path).fileName()));
     return false;
   }
-  LockHolder holder;
-  const LockState lock = TakeProjectLock(local, holder);
-  if (lock == LockState::HeldByOther) {
-    UiPrompts::Current().Message(parent,
-                                 HolderText(path, holder) + QStringLiteral("\n保存できません。"));
-    return false;
-  }
+  const std::optional<LockState> lock = LockForSaving(parent, path, local);
+  if (!lock) return false;
   const FileResult result = SaveDocumentFile(doc_, local);
   if (!result.ok) {
-    if (lock == LockState::Taken && local != lockedPath_) ReleaseProjectLock(local);
+    if (*lock == LockState::Taken && local != lockedPath_) ReleaseProjectLock(local);
     UiPrompts::Current().Message(parent, ErrorText(result));
     return false;
   }
   readOnly_ = false;
-  HoldLock(lock == LockState::Taken ? local : std::string());
+  HoldLock(*lock == LockState::Taken ? local : std::string());
   ShowSaveNotice(parent);
   recent_.Add(path);
   if (onSaved) onSaved();

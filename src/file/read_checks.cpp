@@ -24,7 +24,6 @@ std::string Number(long long value) { return std::to_string(value); }
 }  // namespace
 
 bool WrittenAsRead(std::string_view field, std::int32_t value) {
-  if (field.size() == 1) return field[0] >= '0' && field[0] <= '9' && field[0] - '0' == value;
   char buffer[12];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return field == std::string_view(buffer, static_cast<std::size_t>(end - buffer));

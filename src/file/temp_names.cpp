@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kTempPrefix = kTempNamePrefix;
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::time_t kOldPatternAge = 3600;
 
@@ -19,14 +18,14 @@ bool AllDigits(std::string_view text) {
 }  // namespace
 
 std::string TempFileName(unsigned n) {
-  return std::string(kTempPrefix) + ThisHost() + "-" + std::to_string(ThisProcessId()) + "-" +
+  return std::string(kTempNamePrefix) + ThisHost() + "-" + std::to_string(ThisProcessId()) + "-" +
          std::to_string(n) + std::string(kTempSuffix);
 }
 
 bool LeftBehindTemporary(std::string_view name, std::time_t modified) {
-  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return false;
-  std::string_view middle =
-      name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+  if (!name.starts_with(kTempNamePrefix) || !name.ends_with(kTempSuffix)) return false;
+  std::string_view middle = name.substr(kTempNamePrefix.size(),
+                                        name.size() - kTempNamePrefix.size() - kTempSuffix.size());
   const std::size_t lastDash = middle.rfind('-');
   if (lastDash == std::string_view::npos || !AllDigits(middle.substr(lastDash + 1))) return false;
   middle = middle.substr(0, lastDash);

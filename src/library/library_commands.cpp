@@ -4,17 +4,13 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/command_message.h"
 #include "file/project_file.h"
 #include "library/company_library.h"
 #include "library/library_search.h"
 #include "model/sjis.h"
 
 namespace {
-
-int Fail(const QString& message) {
-  std::fprintf(stderr, "voklatu: %s\n", message.toUtf8().constData());
-  return 1;
-}
 
 // Opens the library named on the command line, or the user's.
 bool OpenLibrary(CompanyLibrary& library, const std::string& text, QString& error) {
@@ -46,16 +42,17 @@ int LibraryAddCommand(const std::string& projectPath, const std::string& company
                       const std::string& libraryText) {
   return WithApplication([&] {
     const FileResult file = LoadProjectFile(projectPath);
-    if (!file.ok) return Fail(QString::fromStdString(file.error));
+    if (!file.ok) return CommandMessage(QString::fromStdString(file.error));
     const CompanyRecord* company = nullptr;
     for (const CompanyRecord& r : file.read.companies)
       if (r.companyId == companyId) company = &r;
     if (company == nullptr)
-      return Fail(QStringLiteral("%1 に会社ID %2 の会社はありません。")
-                      .arg(QString::fromStdString(projectPath), QString::fromStdString(companyId)));
+      return CommandMessage(
+          QStringLiteral("%1 に会社ID %2 の会社はありません。")
+              .arg(QString::fromStdString(projectPath), QString::fromStdString(companyId)));
     CompanyLibrary library;
     QString error;
-    if (!OpenLibrary(library, libraryText, error)) return Fail(error);
+    if (!OpenLibrary(library, libraryText, error)) return CommandMessage(error);
     const QString project = QString::fromStdString(Utf8(file.read.projectName));
     const auto stored = library.Store(*company, project, false);
     switch (stored.status) {
@@ -65,7 +62,7 @@ int LibraryAddCommand(const std::string& projectPath, const std::string& company
         std::printf("%lld\n", static_cast<long long>(stored.entry.summary.id));
         return 0;
       case CompanyLibrary::Stored::Conflict:
-        return Fail(
+        return CommandMessage(
             QStringLiteral("協力会社マスタの %1（番号 %2）は %3 に別の内容で更新されています。"
                            "上書きしませんでした。")
                 .arg(stored.entry.summary.name)
@@ -75,7 +72,7 @@ int LibraryAddCommand(const std::string& projectPath, const std::string& company
       case CompanyLibrary::Stored::Failed:
         break;
     }
-    return Fail(library.error());
+    return CommandMessage(library.error());
   });
 }
 
@@ -83,9 +80,9 @@ int LibraryListCommand(const std::string& libraryText, const std::string& search
   return WithApplication([&] {
     CompanyLibrary library;
     QString error;
-    if (!OpenLibrary(library, libraryText, error)) return Fail(error);
+    if (!OpenLibrary(library, libraryText, error)) return CommandMessage(error);
     const auto list = library.List();
-    if (!list) return Fail(library.error());
+    if (!list) return CommandMessage(library.error());
     const CompanySearch index = SearchIndexOf(*list);
     std::string out;
     for (std::size_t k : index.Find(search)) {

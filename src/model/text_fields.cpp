@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 void TextFields::Set(std::size_t i, std::string_view value) {
-  const std::uint32_t begin = i == 0 ? 0 : end_[i - 1];
+  const std::uint32_t begin = Begin(i);
   const std::size_t oldSize = end_[i] - begin;
   if (bytes_.size() - oldSize + value.size() > UINT32_MAX)
     throw std::length_error("company texts over 4 GB");

@@ -43,8 +43,7 @@ class TextFields {
   };
 
   std::string_view operator[](std::size_t i) const {
-    const std::uint32_t begin = i == 0 ? 0 : end_[i - 1];
-    return std::string_view(bytes_.data() + begin, end_[i] - begin);
+    return std::string_view(bytes_.data() + Begin(i), end_[i] - Begin(i));
   }
   Ref operator[](std::size_t i) { return Ref(*this, i); }
   static constexpr std::size_t size() { return kCount; }
@@ -57,6 +56,8 @@ class TextFields {
   bool operator==(const TextFields&) const = default;
 
  private:
+  std::uint32_t Begin(std::size_t i) const { return i == 0 ? 0 : end_[i - 1]; }
+
   std::string bytes_;
   std::array<std::uint32_t, kCount> end_{};
 };

@@ -2,7 +2,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,9 @@
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "sample_project.h"
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 namespace {
 
@@ -202,15 +204,12 @@ TEST_F(ProjectFileIo, FailedSaveLeavesTheOldFileAndTheDocument) {
   GTEST_SKIP() << "Windows has no limit on the size of a process's files to make a write fail";
 #else
   // Let writing fail part-way: files may grow to 1 KB only.
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  FileResult result = SaveDocumentFile(doc, path);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  FileResult result;
+  {
+    const FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.ok());
+    result = SaveDocumentFile(doc, path);
+  }
 
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("保存できません"), std::string::npos) << result.error;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/command_message.h"
 #include "file/project_file.h"
 #include "model/company_index.h"
 #include "model/sjis.h"
@@ -98,6 +99,6 @@ int RunExportAll(const QString& outputDir, const QString& projectFile, Edition e
   if (!ReadProjectForExport(projectFile, doc)) return 1;
   const ExportAllResult result = ExportAllForms(doc, outputDir, {}, edition);
   for (const QString& path : result.written) PrintLine(stdout, QDir::toNativeSeparators(path));
-  for (const QString& error : result.errors) ExportFailure(error);
+  for (const QString& error : result.errors) CommandMessage(error);
   return result.errors.isEmpty() ? 0 : 1;
 }

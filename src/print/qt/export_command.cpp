@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "app/command_message.h"
 #include "file/project_file.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -9,11 +10,11 @@
 bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc) {
   FileResult loaded = LoadProjectFile(projectFile.toStdString());
   if (!loaded.ok) {
-    ExportFailure(QString::fromStdString(loaded.error));
+    CommandMessage(QString::fromStdString(loaded.error));
     return false;
   }
   for (const std::string& warning : loaded.read.warnings)
-    ExportFailure(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
+    CommandMessage(QString::fromStdString(Utf8(warning)));  // a note; the export goes on
   doc.projectName = std::move(loaded.read.projectName);
   doc.companies = std::move(loaded.read.companies);
   doc.SetPathName(projectFile.toStdString());  // photos are read beside it

@@ -25,8 +25,6 @@ inline constexpr int kExportUsageError = 2;
 int RunExport(const ExportRequest& request);
 // The same on a document already read (request.projectFile is not used).
 int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request);
-// Writes "voklatu: " and the message to stderr in UTF-8; returns 1.
-int ExportFailure(const QString& message);
 // Reads a project file for an export into doc; a refusal is written to stderr
 // and false returned, notes on lines passed over are written and the read goes on.
 bool ReadProjectForExport(const QString& projectFile, CVoklatuDoc& doc);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/command_message.h"
 #include "model/company_index.h"
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -73,29 +74,23 @@ std::optional<FormJob> JobOfRequest(CVoklatuDoc& doc, const ExportRequest& reque
 
 }  // namespace
 
-int ExportFailure(const QString& message) {
-  const QByteArray text = (QStringLiteral("voklatu: ") + message + QLatin1Char('\n')).toUtf8();
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
-  return 1;
-}
-
 int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
   const QString format = request.format.isEmpty() ? QStringLiteral("pdf") : request.format;
   const bool csv = format == QLatin1String("csv");
   if (format != QLatin1String("pdf") && format != QLatin1String("png") &&
       format != QLatin1String("ops") && !csv)
-    return ExportFailure(
+    return CommandMessage(
         QStringLiteral("--format %1 は使えません（pdf, png, ops, csv のいずれか）。").arg(format));
   if (csv && request.form != QLatin1String("checks") && request.form != QLatin1String("overview"))
-    return ExportFailure(QStringLiteral("--format csv は --form checks と overview だけです。"));
-  if (request.output.isEmpty()) return ExportFailure(QStringLiteral("出力先がありません。"));
+    return CommandMessage(QStringLiteral("--format csv は --form checks と overview だけです。"));
+  if (request.output.isEmpty()) return CommandMessage(QStringLiteral("出力先がありません。"));
   if (request.output == QLatin1String("-") && format != QLatin1String("ops") && !csv)
-    return ExportFailure(QStringLiteral("標準出力に書けるのは --format ops と csv だけです。"));
+    return CommandMessage(QStringLiteral("標準出力に書けるのは --format ops と csv だけです。"));
   QString error;
   int status = 0;
   const std::optional<FormJob> job = JobOfRequest(doc, request, error, status);
   if (!job) {
-    ExportFailure(error);
+    CommandMessage(error);
     return status;
   }
   bool written = false;
@@ -109,5 +104,5 @@ int ExportDocument(CVoklatuDoc& doc, const ExportRequest& request) {
   } else {
     written = WriteJobOps(*job, request.output, error);
   }
-  return written ? 0 : ExportFailure(error);
+  return written ? 0 : CommandMessage(error);
 }

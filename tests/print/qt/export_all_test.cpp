@@ -1,9 +1,6 @@
 #include "print/qt/export_all.h"
 
 #include <fcntl.h>
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
 #include <unistd.h>
 #ifndef O_BINARY
 #define O_BINARY 0  // Windows opens in text mode otherwise, adding CRs
@@ -18,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -29,6 +25,9 @@
 #include "print/qt/export_command.h"
 #include "support/fake_prompts.h"
 #include "support/pdf_facts.h"
+#ifndef _WIN32
+#include "file/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -242,15 +241,12 @@ class ExportAllTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("old");
       }
-      rlimit saved{};
-      QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-      const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-      rlimit small = saved;
-      small.rlim_cur = 2048;
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-      const Output run = Captured(c.run);
-      setrlimit(RLIMIT_FSIZE, &saved);
-      std::signal(SIGXFSZ, previous);
+      Output run;
+      {
+        const FileSizeLimit limit(2048);
+        QVERIFY(limit.ok());
+        run = Captured(c.run);
+      }
 
       QCOMPARE(run.status, 1);
       QVERIFY2(run.err.contains(QDir(c.folder).filePath(c.files.front()) + "」を保存できません"),

@@ -2,10 +2,6 @@
 // Ctrl+P printing the form chosen last with the current data.
 #include "print/qt/print_jobs.h"
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <csignal>
 
 #include "model/sjis.h"
 #include "model/voklatu_doc.h"
@@ -28,6 +23,9 @@
 #include "print/qt/pdf_presenter.h"
 #include "print/qt/print_dialogs.h"
 #include "support/fake_prompts.h"
+#ifndef _WIN32
+#include "file/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -51,6 +49,17 @@ struct Project {
     }
   }
   TreeItem Node(int tier) { return &nodes[tier]; }
+  // More first-tier companies under P.
+  void AddFirstTier(std::initializer_list<const char*> ids) {
+    for (const char* id : ids) {
+      CompanyRecord r;
+      r.companyId = id;
+      r.parentId = "P";
+      r.pathKey = std::string("P/") + id;
+      r.tier = 1;
+      doc.InsertCompany(r);
+    }
+  }
 };
 
 }  // namespace
@@ -127,14 +136,7 @@ void PrintJobsTest::noSelectionDoesNothing() {
 
 void PrintJobsTest::projectFormsPreviewTheirRowsOnTheirPaper() {
   Project p;
-  for (const char* id : {"E", "F", "G", "H"}) {  // four more first-tier: five rows
-    CompanyRecord r;
-    r.companyId = id;
-    r.parentId = "P";
-    r.pathKey = std::string("P/") + id;
-    r.tier = 1;
-    p.doc.InsertCompany(r);
-  }
+  p.AddFirstTier({"E", "F", "G", "H"});  // four more first-tier: five rows
   PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   jobs.PrintOrgChart(nullptr);
@@ -186,14 +188,7 @@ void PrintJobsTest::ctrlPPrintsTheLastFormWithCurrentData() {
 
 void PrintJobsTest::formsFollowTheChosenEdition() {
   Project p;
-  for (const char* id : {"E", "F", "G"}) {  // four rows: one page of the classic chart
-    CompanyRecord r;
-    r.companyId = id;
-    r.parentId = "P";
-    r.pathKey = std::string("P/") + id;
-    r.tier = 1;
-    p.doc.InsertCompany(r);
-  }
+  p.AddFirstTier({"E", "F", "G"});  // four rows: one page of the classic chart
   PdfPresenter presenter(dir_.path());
   PrintJobs jobs(p.doc);
   QCOMPARE(jobs.edition(), Edition::Current);
@@ -515,15 +510,11 @@ void PrintJobsTest::printToAFileReplacesItOnlyWhenComplete() {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(target);
 
-  rlimit saved{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 2048;
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-  jobs.PrintPages(printer);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  {
+    const FileSizeLimit limit(2048);
+    QVERIFY(limit.ok());
+    jobs.PrintPages(printer);
+  }
   QVERIFY2(prompts.messages.size() == 1 && prompts.messages[0].contains(target),
            qPrintable(prompts.messages.join(" | ")));
   QCOMPARE(printer.outputFileName(), target);
